@@ -1,0 +1,56 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpResponse;
+
+/// Runs once, on the UI thread. It is also kept and destroyed there, so it may hold a `RefPtr`.
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    /// http or https. Blanks and bytes beyond ASCII are percent-encoded on the way out.
+    std::string url;
+    /// Whole lines, such as "Connection: Keep-Alive".
+    std::vector<std::string> headers;
+    /// Of a POST; a URL-encoded form unless a header says otherwise.
+    std::string body;
+    /// The tag and the user data are not sent; they come back with the response.
+    std::string tag;
+    std::any userData;
+    /// Set it on pictures and whatever else is asked for by the dozen. Such immediate requests take turns on
+    /// a few connections, so that no other request waits behind them.
+    bool isBulk = false;
+    HttpCallback callback;
+};
+
+struct HttpResponse {
+    /// The code of a transfer that did not run to its end: refused, timed out, cut off, too big, not trusted.
+    static constexpr int kTransferFailed = -1;
+
+    HttpRequest request;
+    /// The HTTP status, or `kTransferFailed`.
+    int code = kTransferFailed;
+    /// Empty when the transfer failed.
+    std::string body;
+    /// Why the transfer failed, fit for the log: it never quotes the request.
+    std::string error;
+
+    bool succeeded() const { return code >= 200 && code < 300; }
+};
+
+/// In seconds of real time.
+struct HttpTimeouts {
+    int connect = 30;
+    /// How long the server may stay silent.
+    int read = 60;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/net/http_transfer.h"
+
+#include <new>
+
+#include "engine/base/log.h"
+#include "engine/net/http_client.h"
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 8;
+constexpr char kProtocols[] = "http,https";
+
+CURL* createHandle() {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_ALL);
+    CURL* const handle = curl_easy_init();
+    if (!handle) {
+        throw std::bad_alloc();
+    }
+    return handle;
+}
+
+std::vector<std::string> cookiesOf(CURL* handle) {
+    curl_slist* list = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_COOKIELIST, &list);
+    std::vector<std::string> cookies;
+    for (const curl_slist* item = list; item; item = item->next) {
+        cookies.emplace_back(item->data);
+    }
+    curl_slist_free_all(list);
+    return cookies;
+}
+
+}  // namespace
+
+std::string encodeLooseUrl(const std::string& url) {
+    std::string encoded;
+    for (const char character : url) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte <= ' ' || byte > '~') {
+            encoded += formatText("%%%02X", byte);
+        } else {
+            encoded += character;
+        }
+    }
+    return encoded;
+}
+
+HttpTransfer::HttpTransfer(HttpRequest request, HttpTimeouts timeouts)
+    : request_(std::move(request)),
+      cookies_(CookieJar::getInstance()->snapshot()),
+      handle_(createHandle(), curl_easy_cleanup) {
+    applySafetyRules(timeouts);
+    describeRequest();
+    curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
+    curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
+}
+
+void HttpTransfer::applySafetyRules(HttpTimeouts timeouts) {
+    curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeouts.connect));
+    curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.read));
+    curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
+    // Without it, giving up on a transfer waits for a name look-up that hangs.
+    curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
+    if (const std::string& caFile = HttpClient::getInstance()->caFile(); !caFile.empty()) {
+        curl_easy_setopt(handle(), CURLOPT_CAINFO, caFile.c_str());
+        curl_easy_setopt(handle(), CURLOPT_CAPATH, nullptr);
+    }
+}
+
+void HttpTransfer::describeRequest() {
+    curl_easy_setopt(handle(), CURLOPT_URL, encodeLooseUrl(request_.url).c_str());
+    curl_easy_setopt(handle(), CURLOPT_ACCEPT_ENCODING, "");
+    if (request_.method == HttpMethod::Post) {
+        curl_easy_setopt(handle(), CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request_.body.size()));
+        curl_easy_setopt(handle(), CURLOPT_POSTFIELDS, request_.body.data());
+    }
+    for (const std::string& header : request_.headers) {
+        headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
+    }
+    curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
+    curl_easy_setopt(handle(), CURLOPT_COOKIEFILE, "");  // switches cookies on, and reads no file
+    for (const std::string& cookie : cookies_.cookies) {
+        curl_easy_setopt(handle(), CURLOPT_COOKIELIST, cookie.c_str());
+    }
+}
+
+std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
+    std::string& body = static_cast<HttpTransfer*>(transfer)->body_;
+    const std::size_t length = size * count;
+    if (body.size() + length > kMaxBodyBytes) {
+        return 0;
+    }
+    body.append(bytes, length);
+    return length;
+}
+
+HttpResponse HttpTransfer::perform() {
+    return finish(curl_easy_perform(handle()));
+}
+
+HttpResponse HttpTransfer::finish(CURLcode result) {
+    CookieJar::getInstance()->merge(cookies_, cookiesOf(handle()));
+    if (result != CURLE_OK) {
+        return {.request = std::move(request_), .error = curl_easy_strerror(result)};
+    }
+    long status = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    return {.request = std::move(request_), .code = static_cast<int>(status), .body = std::move(body_)};
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "engine/net/cookie_jar.h"
+#include "engine/net/http_request.h"
+
+namespace engine {
+
+/// One request as a libcurl handle, with the rules that hold for all traffic: only http and https, verified
+/// TLS, the client's authorities, the jar's cookies, a cap on the body. `HttpClient` runs these in the
+/// background; code that has to block makes its own, adds options through `handle` and calls `perform`.
+/// It is made, finished and destroyed on the UI thread.
+class HttpTransfer {
+public:
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
+
+    explicit HttpTransfer(HttpRequest request, HttpTimeouts timeouts = {});
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    /// Never null. Verbose tracing must stay off: it would print the cookies.
+    CURL* handle() const { return handle_.get(); }
+
+    /// Blocks until the transfer has ended. The request's callback is not called. Call it once.
+    HttpResponse perform();
+
+    /// The outcome of a transfer that was run elsewhere; the reply's cookies go into the jar. Call it once.
+    HttpResponse finish(CURLcode result);
+
+private:
+    void applySafetyRules(HttpTimeouts timeouts);
+    void describeRequest();
+    static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
+
+    HttpRequest request_;
+    CookieJar::Snapshot cookies_;
+    std::string body_;
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, void (*)(CURL*)> handle_;
+};
+
+/// `url` with blanks and bytes beyond ASCII percent-encoded, as a browser would send it.
+std::string encodeLooseUrl(const std::string& url);
+
+}  // namespace engine
