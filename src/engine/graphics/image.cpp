@@ -1,0 +1,145 @@
+#include "engine/graphics/image.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t kMaxPixels = 4096 * 4096;
+constexpr int kJpegQuality = 90;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8";
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Dimensions {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+
+/// Bytes beyond the end read as absent.
+std::uint64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+    std::uint64_t value = 0;
+    for (const char byte : bytes.substr(std::min(offset, bytes.size()), count)) {
+        value = value << 8 | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
+Dimensions jpegDimensions(std::string_view bytes) {
+    std::size_t offset = kJpegSignature.size();
+    while (bigEndian(bytes, offset, 1) == 0xFF) {
+        const std::uint64_t marker = bigEndian(bytes, offset + 1, 1);
+        const bool isTable = marker == 0xC4 || marker == 0xC8 || marker == 0xCC;
+        if (marker >= 0xC0 && marker <= 0xCF && !isTable) {
+            return {.width = bigEndian(bytes, offset + 7, 2), .height = bigEndian(bytes, offset + 5, 2)};
+        }
+        const bool isPadding = marker == 0xFF;
+        const bool standsAlone = marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+        if (standsAlone) {
+            break;  // out of place before the frame header, and a way to hide the real one from us
+        }
+        offset += isPadding ? 1 : 2 + bigEndian(bytes, offset + 2, 2);
+    }
+    return {};
+}
+
+/// What the header claims, read before the decoder allocates anything.
+Dimensions declaredDimensions(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature) && bytes.find("IHDR") == 12) {
+        return {.width = bigEndian(bytes, 16, 4), .height = bigEndian(bytes, 20, 4)};
+    }
+    return bytes.starts_with(kJpegSignature) ? jpegDimensions(bytes) : Dimensions{};
+}
+
+bool isSensible(Dimensions size) {
+    return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= Image::kMaxSide &&
+           size.width * size.height <= kMaxPixels;
+}
+
+/// A stream that appends to `bytes`.
+SDL_RWops streamInto(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream.seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return std::ssize(*static_cast<std::string*>(self->hidden.unknown.data1));
+    };
+    return stream;
+}
+
+}  // namespace
+
+Image::Image(int width, int height) : width_(width), height_(height), pixels_(offsetOf(0, height)) {}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    if (bytes.size() > INT_MAX || !isSensible(declaredDimensions(bytes))) {
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
+    return takeSurface(surface);
+}
+
+std::optional<Image> Image::takeSurface(SDL_Surface* surface) {
+    const SurfacePtr source(surface, SDL_FreeSurface);
+    if (!source ||
+        !isSensible({static_cast<std::uint64_t>(source->w), static_cast<std::uint64_t>(source->h)})) {
+        return std::nullopt;
+    }
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) {
+        return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h);
+    const auto* sourceRow = static_cast<const std::byte*>(rgba->pixels);
+    for (int y = 0; y < image.height(); ++y, sourceRow += rgba->pitch) {
+        const std::span<std::byte> row = std::as_writable_bytes(image.row(y));
+        std::copy_n(sourceRow, row.size(), row.begin());
+    }
+    return image;
+}
+
+std::string Image::encode(Format format) const {
+    // The surface only borrows the pixels, and the encoders only read them.
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4B*>(pixels_.data()), width_, height_, 32,
+                                           width_ * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) {
+        return {};
+    }
+    std::string bytes;
+    SDL_RWops stream = streamInto(bytes);
+    const int status = format == Format::Png ? IMG_SavePNG_RW(surface.get(), &stream, 0)
+                                             : IMG_SaveJPG_RW(surface.get(), &stream, 0, kJpegQuality);
+    return status == 0 ? bytes : std::string();
+}
+
+bool Image::save(const std::string& path) const {
+    if (!path.ends_with(".png") && !path.ends_with(".jpg")) {
+        return false;
+    }
+    const std::string bytes = encode(path.ends_with(".png") ? Format::Png : Format::Jpeg);
+    return !bytes.empty() && files::write(path, bytes);
+}
+
+void Image::dropAlpha() {
+    for (Color4B& pixel : pixels_) {
+        pixel.a = 255;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// Pixels in memory with straight alpha, row by row from the top.
+class Image {
+public:
+    enum class Format { Png, Jpeg };
+
+    /// The longest side of any image or texture, in pixels.
+    static constexpr int kMaxSide = 8192;
+
+    /// Transparent. Both sides are from 1 to `kMaxSide`.
+    Image(int width, int height);
+
+    /// Reads a PNG or a JPEG. Nothing for any other bytes, or for a picture too large to be meant for us.
+    static std::optional<Image> decode(std::string_view bytes);
+
+    /// Copies the surface and frees it. Nothing for null.
+    static std::optional<Image> takeSurface(SDL_Surface* surface);
+
+    /// Empty on failure.
+    std::string encode(Format format) const;
+
+    /// Writes a PNG or a JPEG as the extension, ".png" or ".jpg", says; false for any other.
+    bool save(const std::string& path) const;
+
+    /// Makes every pixel opaque.
+    void dropAlpha();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::span<Color4B> pixels() { return pixels_; }
+    std::span<const Color4B> pixels() const { return pixels_; }
+    std::span<Color4B> row(int y) { return pixels().subspan(offsetOf(0, y), width_); }
+    Color4B at(int x, int y) const { return pixels_.at(offsetOf(x, y)); }
+
+private:
+    std::size_t offsetOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    int width_;
+    int height_;
+    std::vector<Color4B> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/graphics/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/immortal.h"
+
+namespace engine {
+namespace {
+
+RefPtr<ShaderProgram> programWithColor(const std::string& expression) {
+    return ShaderProgram::compile(R"(
+precision highp float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() { gl_FragColor = )" + expression +
+                                  "; }");
+}
+
+void applyBlend(Blend blend) {
+    (blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);
+    const GLenum source = blend == Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA;
+    if (blend == Blend::Additive) {
+        glBlendFuncSeparate(source, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+/// Blending is the dearest part of a software rasteriser's work, and an opaque source needs none.
+Blend cheapest(Blend blend, bool isOpaque) {
+    return isOpaque && blend != Blend::Additive ? Blend::Replace : blend;
+}
+
+int nearest(float value) {
+    return truncateToInt(std::round(value));
+}
+
+Color4B unpremultiplied(Color4B pixel) {
+    const auto restore = [&](int channel) {
+        return static_cast<std::uint8_t>(
+            pixel.a == 0 ? 0 : std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
+    };
+    return pixel.a == 255 ? pixel : Color4B{restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Renderer& Renderer::get() {
+    static Immortal<Renderer> renderer;
+    return *renderer;
+}
+
+bool Renderer::hasExtension(std::string_view name) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+}
+
+Renderer::Renderer()
+    : solidProgram_(programWithColor("v_color")),
+      pictureProgram_(programWithColor("texture2D(u_texture, v_texCoord) * v_color")),
+      opaquePictureProgram_(programWithColor("vec4(texture2D(u_texture, v_texCoord).rgb, 1.0) * v_color")) {
+    glDisable(GL_DITHER);
+    for (const unsigned attribute :
+         {ShaderProgram::kPosition, ShaderProgram::kTexCoord, ShaderProgram::kColor}) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+void Renderer::pushTarget(const Target& target) {
+    flush();
+    states_.push_back({.target = target, .clip = {{}, target.extent}});
+    applyState();
+}
+
+void Renderer::popTarget() {
+    flush();
+    paint_ = {};
+    states_.pop_back();
+    if (states_.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        applyState();
+    }
+}
+
+void Renderer::clear(Color4B color) {
+    flush();
+    const Color4B stored = color.premultiplied();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(stored.r / 255.0F, stored.g / 255.0F, stored.b / 255.0F, stored.a / 255.0F);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    applyState();
+}
+
+Image Renderer::readPixels() {
+    flush();
+    const Rect& viewport = states_.back().target.viewport;
+    Image image(nearest(viewport.size.width), nearest(viewport.size.height));
+    glReadPixels(nearest(viewport.left()), nearest(viewport.bottom()), image.width(), image.height(), GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels().data());
+    for (int y = 0; y < image.height() / 2; ++y) {
+        std::ranges::swap_ranges(image.row(y), image.row(image.height() - 1 - y));
+    }
+    std::ranges::transform(image.pixels(), image.pixels().begin(), unpremultiplied);
+    return image;
+}
+
+void Renderer::drawPicture(const Transform& transform, const Rect& rect, const Rect& area, Color4B tint,
+                           Paint paint) {
+    const Texture& texture = *paint.texture;
+    if (tint.a == 0 || texture.coverage() == Texture::Coverage::Blank) {
+        return;
+    }
+    const Color4B color = paint.blend == Blend::Premultiplied ? tint.premultiplied() : tint;
+    paint.blend = cheapest(paint.blend,
+                           tint.a == 255 && !paint.shader && texture.coverage() == Texture::Coverage::Opaque);
+    const auto corner = [&](Vec2 fractions) {
+        const Vec2 pixel = area.origin + area.size.at({fractions.x, 1 - fractions.y});
+        return Vertex{.texCoord = {pixel.x / texture.size().width, pixel.y / texture.size().height},
+                      .color = color};
+    };
+    const std::array corners{corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
+    addQuad(transform, rect, corners, std::move(paint));
+}
+
+void Renderer::drawRect(const Transform& transform, const Rect& rect, const std::array<Color4B, 4>& colors,
+                        Blend blend) {
+    const auto isInvisible = [blend](Color4B c) {
+        return blend == Blend::Premultiplied ? c == kTransparent : c.a == 0;
+    };
+    if (std::ranges::all_of(colors, isInvisible)) {
+        return;
+    }
+    const bool isOpaque = std::ranges::all_of(colors, [](Color4B c) { return c.a == 255; });
+    addQuad(transform, rect,
+            {{{.color = colors[0]}, {.color = colors[1]}, {.color = colors[2]}, {.color = colors[3]}}},
+            {.blend = cheapest(blend, isOpaque)});
+}
+
+void Renderer::drawRect(const Transform& transform, const Rect& rect, Color4B color, Blend blend) {
+    drawRect(transform, rect, {color, color, color, color}, blend);
+}
+
+void Renderer::drawTriangles(const Transform& transform, std::span<const Vertex> vertices,
+                             std::uint8_t opacity) {
+    usePaint({.blend = Blend::Alpha});
+    for (const Vertex& vertex : vertices) {
+        batch_.push_back(
+            {.position = transform.apply(vertex.position), .color = vertex.color.faded(opacity)});
+    }
+}
+
+bool Renderer::isVisible(const Transform& transform, const Rect& rect) const {
+    return !transform.bounds(rect).intersection(states_.back().clip).size.isEmpty();
+}
+
+void Renderer::withClip(const Rect& rect, const std::function<void()>& drawContent) {
+    const Rect outer = states_.back().clip;
+    const Rect inner = rect.intersection(outer);
+    if (inner.size.isEmpty()) {
+        return;
+    }
+    const auto setClip = [this](const Rect& clip) {
+        flush();
+        states_.back().clip = clip;
+        applyState();
+    };
+    setClip(inner);
+    drawContent();
+    setClip(outer);
+}
+
+void Renderer::withStencil(const std::function<void()>& drawShape, const std::function<void()>& drawContent) {
+    markStencil(drawShape, +1);
+    drawContent();
+    markStencil(drawShape, -1);
+}
+
+/// The stencil value of a pixel counts the shapes that it lies in; only pixels inside all of them are drawn.
+void Renderer::markStencil(const std::function<void()>& drawShape, int step) {
+    flush();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, states_.back().stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, step > 0 ? GL_INCR : GL_DECR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawShape();
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    states_.back().stencilDepth += step;
+    applyState();
+}
+
+void Renderer::addQuad(const Transform& transform, const Rect& rect, std::array<Vertex, 4> corners,
+                       Paint paint) {
+    if (!isVisible(transform, rect)) {
+        return;
+    }
+    usePaint(std::move(paint));
+    for (int i = 0; i < 4; ++i) {
+        corners[i].position = transform.apply(rect.origin + rect.size.at({i % 2, i / 2}));
+    }
+    for (const int i : {0, 1, 2, 2, 1, 3}) {
+        batch_.push_back(corners[i]);
+    }
+}
+
+void Renderer::usePaint(Paint paint) {
+    if (paint != paint_) {
+        flush();
+        paint_ = std::move(paint);
+    }
+}
+
+void Renderer::applyState() const {
+    const auto& [target, clip, stencilDepth] = states_.back();
+    const Rect& viewport = target.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(nearest(viewport.left()), nearest(viewport.bottom()), nearest(viewport.size.width),
+               nearest(viewport.size.height));
+
+    const Transform toPixels{{viewport.size.width / target.extent.width, 0},
+                             {0, viewport.size.height / target.extent.height},
+                             viewport.origin};
+    const Rect box = toPixels.bounds(clip);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(nearest(box.left()), nearest(box.bottom()), nearest(box.right()) - nearest(box.left()),
+              nearest(box.top()) - nearest(box.bottom()));
+
+    (stencilDepth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencilDepth, 0xFF);
+}
+
+void Renderer::flush() {
+    if (batch_.empty()) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, paint_.texture ? paint_.texture->use() : 0);
+    programFor(paint_).use(states_.back().target.extent);
+    applyBlend(paint_.blend);
+    const Vertex& first = batch_.front();
+    glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+    glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+    ++drawCalls_;
+}
+
+const ShaderProgram& Renderer::programFor(const Paint& paint) const {
+    if (paint.shader) {
+        return *paint.shader;
+    }
+    if (!paint.texture) {
+        return *solidProgram_;
+    }
+    return paint.texture->coverage() == Texture::Coverage::Opaque ? *opaquePictureProgram_ : *pictureProgram_;
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/graphics/blend.h"
+#include "engine/graphics/shader_program.h"
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4B color;
+};
+
+/// What triangles are filled with. Without a texture they take their vertices' colours.
+struct Paint {
+    RefPtr<Texture> texture;
+    RefPtr<ShaderProgram> shader;
+    Blend blend = Blend::Premultiplied;
+
+    friend bool operator==(const Paint&, const Paint&) = default;
+};
+
+/// Draws triangles into the current target. Neighbours of the same paint become one draw call, and what
+/// lies outside the clip costs nothing.
+class Renderer {
+public:
+    struct Target {
+        unsigned framebuffer = 0;
+        Rect viewport;  ///< in pixels
+        Size extent;    ///< the points that the viewport shows
+    };
+
+    /// Needs the window to be open.
+    static Renderer& get();
+    static bool hasExtension(std::string_view name);
+
+    Renderer();
+
+    /// Targets nest; each starts without clip or stencil.
+    void pushTarget(const Target& target);
+    void popTarget();
+
+    /// Fills the whole frame buffer, and empties its depth and stencil.
+    void clear(Color4B color);
+
+    /// The viewport's pixels.
+    Image readPixels();
+
+    /// `area` of the paint's texture, stretched over `rect` and tinted. The area's first row is drawn at
+    /// the top; a negative height turns it over.
+    void drawPicture(const Transform& transform, const Rect& rect, const Rect& area, Color4B tint,
+                     Paint paint);
+
+    /// The colours belong to the corners: bottom-left, bottom-right, top-left, top-right.
+    void drawRect(const Transform& transform, const Rect& rect, const std::array<Color4B, 4>& colors,
+                  Blend blend);
+    void drawRect(const Transform& transform, const Rect& rect, Color4B color, Blend blend = Blend::Alpha);
+
+    /// Untextured, with straight alpha.
+    void drawTriangles(const Transform& transform, std::span<const Vertex> vertices, std::uint8_t opacity);
+
+    /// Whether any of `rect` would show. Lets a node skip work that only serves drawing.
+    bool isVisible(const Transform& transform, const Rect& rect) const;
+
+    /// Runs `drawContent` so that it shows only inside `rect`, given in the target's points.
+    void withClip(const Rect& rect, const std::function<void()>& drawContent);
+
+    /// Runs `drawContent` so that it shows only where `drawShape` puts triangles.
+    void withStencil(const std::function<void()>& drawShape, const std::function<void()>& drawContent);
+
+    /// Counts from the start of the run.
+    std::uint64_t drawCalls() const { return drawCalls_; }
+
+private:
+    struct State {
+        Target target;
+        Rect clip;
+        int stencilDepth = 0;
+    };
+
+    void addQuad(const Transform& transform, const Rect& rect, std::array<Vertex, 4> corners, Paint paint);
+    void usePaint(Paint paint);
+    void markStencil(const std::function<void()>& drawShape, int step);
+    void applyState() const;
+    void flush();
+    const ShaderProgram& programFor(const Paint& paint) const;
+
+    std::vector<State> states_;
+    Paint paint_;
+    std::vector<Vertex> batch_;
+    RefPtr<ShaderProgram> solidProgram_;
+    RefPtr<ShaderProgram> pictureProgram_;
+    RefPtr<ShaderProgram> opaquePictureProgram_;
+    std::uint64_t drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/graphics/texture.h"
+
+#include <algorithm>
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/immortal.h"
+
+namespace engine {
+namespace {
+
+struct Residents {
+    std::list<Texture*> byLastUse;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 1;
+};
+
+Residents& residents() {
+    static Immortal<Residents> instance;
+    return *instance;
+}
+
+Texture::Coverage coverageOf(const Image& image) {
+    std::uint8_t allAlpha = 255;
+    std::uint8_t anyAlpha = 0;
+    for (const Color4B pixel : image.pixels()) {
+        allAlpha &= pixel.a;
+        anyAlpha |= pixel.a;
+    }
+    if (allAlpha == 255) {
+        return Texture::Coverage::Opaque;
+    }
+    return anyAlpha == 0 ? Texture::Coverage::Blank : Texture::Coverage::Mixed;
+}
+
+bool fitsDevice(int width, int height) {
+    GLint deviceLimit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
+    return std::min(width, height) > 0 && std::max(width, height) <= std::min(deviceLimit, Image::kMaxSide);
+}
+
+}  // namespace
+
+RefPtr<Texture> Texture::fromEncoded(std::string bytes) {
+    std::optional<Image> image = Image::decode(bytes);
+    return image ? fromEncoded(std::move(bytes), std::move(*image)) : nullptr;
+}
+
+RefPtr<Texture> Texture::fromEncoded(std::string bytes, Image image) {
+    return create(std::move(image), [bytes = std::move(bytes)] { return Image::decode(bytes); });
+}
+
+RefPtr<Texture> Texture::fromSource(Source source) {
+    std::optional<Image> image = source();
+    return image ? create(std::move(*image), std::move(source)) : nullptr;
+}
+
+RefPtr<Texture> Texture::create(Image image, Source source) {
+    if (!fitsDevice(image.width(), image.height())) {
+        return nullptr;
+    }
+    RefPtr<Texture> texture = makeRef<Texture>(image.width(), image.height());
+    texture->coverage_ = coverageOf(image);
+    texture->source_ = std::move(source);
+    texture->upload(std::move(image));
+    return texture;
+}
+
+RefPtr<Texture> Texture::allocate(int width, int height, Coverage coverage) {
+    if (!fitsDevice(width, height)) {
+        return nullptr;
+    }
+    RefPtr<Texture> texture = makeRef<Texture>(width, height);
+    texture->coverage_ = coverage;
+    texture->createStorage(nullptr);
+    return texture;
+}
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {}
+
+Texture::~Texture() {
+    dropStorage();
+}
+
+void Texture::setFilter(Filter filter) {
+    filter_ = filter;
+    if (name_ != 0) {
+        applyFilter();
+    }
+}
+
+void Texture::update(const void* pixels) {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+unsigned Texture::use() {
+    if (name_ == 0) {
+        std::optional<Image> image = source_ ? source_() : std::nullopt;
+        upload(image ? std::move(*image) : Image(width_, height_));
+    }
+    std::list<Texture*>& order = residents().byLastUse;
+    order.splice(order.end(), order, place_);
+    lastDrawnFrame_ = residents().frame;
+    return name_;
+}
+
+void Texture::startFrame() {
+    ++residents().frame;
+}
+
+std::size_t Texture::residentBytes() {
+    return residents().bytes;
+}
+
+void Texture::makeRoom(std::size_t bytes) {
+    Residents& all = residents();
+    for (auto next = all.byLastUse.begin();
+         next != all.byLastUse.end() && all.bytes + bytes > kBudgetBytes;) {
+        Texture* texture = *next++;
+        if (texture->source_ && texture->lastDrawnFrame_ != all.frame) {
+            texture->dropStorage();
+        }
+    }
+}
+
+void Texture::upload(Image image) {
+    if (coverage_ != Coverage::Opaque) {
+        for (Color4B& pixel : image.pixels()) {
+            pixel = pixel.premultiplied();
+        }
+    }
+    createStorage(image.pixels().data());
+}
+
+void Texture::createStorage(const void* pixels) {
+    makeRoom(byteSize());
+    glGenTextures(1, &name_);
+    applyFilter();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    place_ = residents().byLastUse.insert(residents().byLastUse.end(), this);
+    residents().bytes += byteSize();
+}
+
+void Texture::applyFilter() const {
+    const GLint mode = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+}
+
+void Texture::dropStorage() {
+    if (name_ != 0) {
+        glDeleteTextures(1, &name_);
+        name_ = 0;
+        residents().byLastUse.erase(place_);
+        residents().bytes -= byteSize();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Bits per channel and buffer of the drawing surface.
+struct SurfaceAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 0;
+    int stencil = 8;
+};
+
+/// The window with its OpenGL ES context. A process opens one and keeps it.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        Size visibleSize{1280, 720};
+        SurfaceAttributes surface;
+    };
+
+    /// What `open` goes by; the host fills it in before the application launches.
+    static Options& options();
+
+    /// Null, with one line in the log, when there is no display. An empty `title` keeps that of the options.
+    static std::unique_ptr<Window> open(const std::string& title);
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// In points; fixed for the run.
+    Size visibleSize() const { return visibleSize_; }
+
+    /// In pixels; follows the user's resizing.
+    Size frameSize() const;
+
+    /// The pixels that show the visible area: as large as fits, and centred.
+    Rect viewport() const;
+
+    /// From the window's own coordinates, whose y points down, to points of the visible area.
+    Vec2 toVisible(Vec2 windowPoint) const;
+
+    void present();
+    SDL_Window* handle() const { return window_; }
+
+private:
+    Window(SDL_Window* window, void* context, Size visibleSize);
+
+    SDL_Window* window_;
+    void* context_;
+    Size visibleSize_;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/scene/stage.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/base/clock.h"
+#include "engine/base/immortal.h"
+#include "engine/base/ui_thread.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/window.h"
+#include "engine/scene/painter.h"
+#include "engine/scene/scheduler.h"
+
+namespace engine {
+namespace {
+
+// After a stall, such as a blocking transfer, animations go on from where they were instead of jumping.
+constexpr double kLongestFrame = 0.25;
+
+}  // namespace
+
+Stage& Stage::get() {
+    static Immortal<Stage> stage;
+    return *stage;
+}
+
+Stage::Stage() : overlay_(makeRef<Node>()) {}
+
+Stage::~Stage() = default;
+
+void Stage::setWindow(std::unique_ptr<Window> window) {
+    window_ = std::move(window);
+    overlay_->setContentSize(visibleSize());
+    overlay_->enter();
+    lastUpdate_ = Clock::now();
+}
+
+void Stage::setScene(Node* scene) {
+    if (const RefPtr<Node> former = std::exchange(scene_, scene)) {
+        former->exit();
+        keepUntilFrameEnd(former);
+    }
+    if (scene_) {
+        scene_->enter();
+    }
+    requestRedraw();
+}
+
+void Stage::startAnimation() {
+    isAnimating_ = true;
+    lastUpdate_ = Clock::now();
+    requestRedraw();
+}
+
+void Stage::run(const std::function<bool()>& handleEvents) {
+    using std::chrono::steady_clock;
+    steady_clock::time_point nextFrame = steady_clock::now();
+    while (handleEvents()) {
+        update();
+        draw();
+        nextFrame +=
+            std::chrono::round<steady_clock::duration>(std::chrono::duration<double>(frameInterval_));
+        nextFrame = std::max(nextFrame, steady_clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Stage::update() {
+    UiThread::runPosted();
+    const double now = Clock::now();
+    const double elapsed = std::clamp(now - std::exchange(lastUpdate_, now), 0.0, kLongestFrame);
+    if (isAnimating_) {
+        Scheduler::get().advance(static_cast<float>(elapsed));
+    }
+    releaseFrameObjects();
+}
+
+void Stage::draw() {
+    if (!window_ || !isAnimating_ || !needsRedraw_) {
+        return;
+    }
+    needsRedraw_ = false;
+    paint();
+    Renderer::get().popTarget();
+    window_->present();
+    ++framesDrawn_;
+}
+
+Image Stage::capture() {
+    paint();
+    Image picture = Renderer::get().readPixels();
+    Renderer::get().popTarget();
+    return picture;
+}
+
+/// Leaves the window as the renderer's target.
+void Stage::paint() {
+    Texture::startFrame();
+    Renderer::get().pushTarget({.viewport = window_->viewport(), .extent = window_->visibleSize()});
+    Renderer::get().clear(kBlack);
+    if (scene_) {
+        Painter::paintTree(*scene_);
+    }
+    Painter::paintTree(*overlay_);
+}
+
+Size visibleSize() {
+    const Window* window = Stage::get().window();
+    return window ? window->visibleSize() : Window::options().visibleSize;
+}
+
+}  // namespace engine

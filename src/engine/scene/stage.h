@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Image;
+class Window;
+
+/// Runs the scene: it owns the window, gives the nodes their time and draws a frame when something has
+/// changed.
+class Stage {
+public:
+    static Stage& get();
+
+    Stage();
+    ~Stage();
+
+    /// Null until one is set.
+    Window* window() const { return window_.get(); }
+    void setWindow(std::unique_ptr<Window> window);
+
+    /// The scene is on stage at once, and the former one is removed.
+    void setScene(Node* scene);
+    Node* runningScene() const { return scene_; }
+
+    /// Above the scene, for drawing and for touches. The host keeps its own views here.
+    Node& overlay() const { return *overlay_; }
+
+    /// In seconds.
+    void setFrameInterval(double interval) { frameInterval_ = interval; }
+
+    /// While the animation is stopped no time passes and nothing is drawn, but posted tasks still run.
+    void stopAnimation() { isAnimating_ = false; }
+    void startAnimation();
+
+    /// Runs frames at the frame interval for as long as `handleEvents`, called before each, answers true.
+    void run(const std::function<bool()>& handleEvents);
+
+    /// The first half of a frame: posted tasks, then the time that the clock says has passed.
+    void update();
+
+    /// The second half. Does nothing if nothing that can be seen has changed.
+    void draw();
+
+    void requestRedraw() { needsRedraw_ = true; }
+    bool needsRedraw() const { return needsRedraw_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+    /// The picture as it is now.
+    Image capture();
+
+private:
+    void paint();
+
+    std::unique_ptr<Window> window_;
+    RefPtr<Node> scene_;
+    RefPtr<Node> overlay_;
+    double frameInterval_ = 1.0 / 60;
+    double lastUpdate_ = 0;
+    bool isAnimating_ = true;
+    bool needsRedraw_ = true;
+    std::uint64_t framesDrawn_ = 0;
+};
+
+/// The size of the visible area, in points. Its lower-left corner is the origin of world space.
+Size visibleSize();
+
+}  // namespace engine
