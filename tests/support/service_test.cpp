@@ -10,6 +10,7 @@
 #include "engine/base/ref.h"
 #include "engine/base/ui_thread.h"
 #include "engine/bridge/platform.h"
+#include "engine/media/mpv_player.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/files.h"
 
@@ -80,12 +81,14 @@ ServiceTest::ServiceTest() : directory_(makeTemporaryDirectory()), log_(std::mak
     setenv("no_proxy", "*", 1);
     EXPECT_TRUE(files::setWritableDirectory(directory_ + "/data"));
     Clock::stop();
+    MpvPlayer::silence();
     setDeviceInfo({.model = "Test device", .systemVersion = "1.0", .applicationVersion = FakeHost::kVersion});
 }
 
 ServiceTest::~ServiceTest() {
     HttpClient::getInstance()->shutDown();
     releaseFrameObjects();
+    MpvPlayer::shutDownAll();
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
 }

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "engine/base/log.h"
 #include "engine/net/http_client.h"
+#include "engine/net/url.h"
 
 namespace engine {
 namespace {
@@ -32,19 +32,6 @@ std::vector<std::string> cookiesOf(CURL* handle) {
 }
 
 }  // namespace
-
-std::string encodeLooseUrl(const std::string& url) {
-    std::string encoded;
-    for (const char character : url) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte <= ' ' || byte > '~') {
-            encoded += formatText("%%%02X", byte);
-        } else {
-            encoded += character;
-        }
-    }
-    return encoded;
-}
 
 HttpTransfer::HttpTransfer(HttpRequest request, HttpTimeouts timeouts)
     : request_(std::move(request)),

@@ -43,7 +43,4 @@ private:
     std::unique_ptr<CURL, void (*)(CURL*)> handle_;
 };
 
-/// `url` with blanks and bytes beyond ASCII percent-encoded, as a browser would send it.
-std::string encodeLooseUrl(const std::string& url);
-
 }  // namespace engine

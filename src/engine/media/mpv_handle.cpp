@@ -1,0 +1,114 @@
+#include "engine/media/mpv_handle.h"
+
+#include <vector>
+
+#include <mpv/client.h>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+struct Option {
+    const char* name;
+    std::string value;
+};
+
+std::vector<Option> confinement(const MpvSetup& setup) {
+    return {
+        {"config", "no"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"osc", "no"},
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
+        {"autoload-files", "no"},
+        {"tls-verify", "yes"},
+        {"tls-ca-file", setup.caFile},
+        // mpv's own readers would follow play lists and edit lists to other sources.
+        {"demuxer", "lavf"},
+        // HLS has to name further addresses; a downloaded file has no business naming any.
+        {"access-references", setup.source.isFile() ? "no" : "yes"},
+        {"demuxer-lavf-o",
+         "protocol_whitelist=[http,https,httpproxy,tcp,tls,crypto],"
+         "format_whitelist=[mov,hls,mpegts,matroska,mp3,aac,ogg,wav,flac]"},
+    };
+}
+
+std::vector<Option> behaviour(const MpvSetup& setup) {
+    return {
+        {"pause", "yes"},
+        {"start", std::to_string(setup.startSeconds)},
+        {"keep-open", "always"},
+        {"keep-open-pause", "no"},
+        {"hr-seek", "yes"},
+        {"network-timeout", "30"},
+        {"demuxer-max-bytes", setup.wantsPicture ? "48MiB" : "4MiB"},
+        {"demuxer-max-back-bytes", setup.wantsPicture ? "16MiB" : "4MiB"},
+        // Not mpv's whole list, which includes SDL: that belongs to the UI thread.
+        {"ao", setup.isSilent ? "null" : "pipewire,pulse,alsa,null"},
+        {"vo", setup.wantsPicture ? "libmpv" : "null"},
+        {"vid", setup.wantsPicture ? "auto" : "no"},
+        {"sid", "no"},
+        {"osd-level", "0"},
+        {"keepaspect", "no"},
+        {"profile", "sw-fast"},
+    };
+}
+
+bool setOptions(mpv_handle* handle, const std::vector<Option>& options) {
+    for (const auto& [name, value] : options) {
+        if (const int error = mpv_set_option_string(handle, name, value.c_str()); error < 0) {
+            logWarning("media: mpv does not take the option %s: %s", name, mpv_error_string(error));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+MpvHandle::MpvHandle() : handle_(mpv_create(), mpv_terminate_destroy) {}
+
+std::optional<MpvHandle> MpvHandle::create(const MpvSetup& setup) {
+    MpvHandle mpv;
+    if (mpv.get() && setOptions(mpv.get(), confinement(setup)) && setOptions(mpv.get(), behaviour(setup)) &&
+        mpv_initialize(mpv.get()) >= 0) {
+        return mpv;
+    }
+    return std::nullopt;
+}
+
+bool MpvHandle::load(const MediaSource& source) {
+    const char* command[] = {"loadfile", source.location().c_str(), nullptr};
+    return mpv_command(get(), command) >= 0;
+}
+
+bool MpvHandle::seek(double seconds) {
+    const std::string target = std::to_string(seconds);
+    const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
+    return flag("seekable") && mpv_command(get(), command) >= 0;
+}
+
+bool MpvHandle::flag(const char* property) const {
+    int value = 0;
+    return mpv_get_property(get(), property, MPV_FORMAT_FLAG, &value) >= 0 && value != 0;
+}
+
+std::optional<double> MpvHandle::number(const char* property) const {
+    double value = 0;
+    return mpv_get_property(get(), property, MPV_FORMAT_DOUBLE, &value) >= 0 ? std::optional(value)
+                                                                             : std::nullopt;
+}
+
+void MpvHandle::setFlag(const char* property, bool value) {
+    int flag = value;
+    mpv_set_property(get(), property, MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvHandle::setNumber(const char* property, double value) {
+    mpv_set_property(get(), property, MPV_FORMAT_DOUBLE, &value);
+}
+
+}  // namespace engine
