@@ -1,0 +1,190 @@
+#include <filesystem>
+
+#include "engine/media/music_track.h"
+#include "engine/media/playback.h"
+#include "engine/net/http_client.h"
+#include "support/service_test.h"
+#include "support/test_clips.h"
+
+namespace test {
+namespace {
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string clipFile(const std::string& name) {
+    return files::read(clipDirectory() + name).value();
+}
+
+std::string playlistOf(const std::string& segmentUrl) {
+    return "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" + segmentUrl + "\n#EXT-X-ENDLIST\n";
+}
+
+/// Real decoding, in real time.
+class MpvTest : public ServiceTest {
+protected:
+    MpvTest() { server.serveFiles("media", clipDirectory()); }
+
+    std::vector<PlaybackEvent> events;
+    Playback playback{[this](PlaybackEvent event) { events.push_back(event); }, [] {}};
+
+    void play(const std::string& url) {
+        playback.setSource(MediaSource::fromUrl(url));
+        playback.play();
+    }
+
+    bool shows(Color3B color, int row = 100) {
+        const VideoFrame frame = playback.frame();
+        if (!frame.pixels) {
+            return false;
+        }
+        const std::uint8_t* const pixel = frame.pixels + (row * frame.width + frame.width / 2) * 4;
+        return looksLike({pixel[0], pixel[1], pixel[2]}, color) && pixel[3] == 255;
+    }
+
+    /// Whether the source gets as far as being ready.
+    bool opens(const std::optional<MediaSource>& source) {
+        std::optional<MediaEvent> outcome;
+        const auto player = MediaPlayer::open({.source = source.value(), .listener = [&](MediaEvent event) {
+                                                   if (event != MediaEvent::NewFrame) {
+                                                       outcome = outcome.value_or(event);
+                                                   }
+                                               }});
+        runUntil([&] { return outcome.has_value(); });
+        return outcome == MediaEvent::Ready;
+    }
+
+    bool opensUrl(const std::string& url) { return opens(MediaSource::fromUrl(url)); }
+};
+
+class MpvFormatTest : public MpvTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Streams, MpvFormatTest, testing::Values("media/clip.mp4", "media/clip.m3u8"));
+
+TEST_P(MpvFormatTest, APausedClipShowsTheVeryFrameThatIsSought) {
+    play(server.url(GetParam()));
+    playback.pause();
+    ASSERT_TRUE(runUntil([&] { return shows(kClipColors[0]) && playback.duration() > 0; }));
+    EXPECT_TRUE(shows(kWhite, 5));
+    EXPECT_EQ(playback.frame().width, 320);
+    EXPECT_NEAR(playback.duration(), 6, 0.1);
+
+    for (const double target : {5.5, 1.5, 3.2, 2.5}) {
+        playback.seekTo(target);
+        EXPECT_EQ(playback.position(), target);
+        ASSERT_TRUE(runUntil([&] { return shows(kClipColors.at(static_cast<int>(target))); })) << target;
+        EXPECT_NEAR(playback.position(), target, 0.11);
+    }
+    EXPECT_GT(playback.playableDuration(), 2.5);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_P(MpvFormatTest, AClipPlaysToItsEndAndThenOnceMore) {
+    playback.setSpeed(4);
+    play(server.url(GetParam()));
+    EXPECT_FALSE(playback.isPlaying());
+    runUntil([&] { return events.size() == 2; });
+    EXPECT_THAT(events, ElementsAre(PlaybackEvent::Playing, PlaybackEvent::Completed));
+    EXPECT_NEAR(playback.position(), 6, 0.5);
+
+    playback.play();
+    EXPECT_EQ(playback.position(), 0);
+    playback.seekTo(1000);
+    runUntil([&] { return events.size() == 4; });
+    EXPECT_EQ(events.back(), PlaybackEvent::Completed);
+}
+
+TEST_P(MpvFormatTest, AClipStartsWhereItWasPutBeforeItWasOpened) {
+    playback.setSource(MediaSource::fromUrl(server.url(GetParam())));
+    playback.seekTo(3.5);
+    playback.play();
+    playback.pause();
+    runUntil([&] { return playback.frame().pixels != nullptr; });
+    EXPECT_TRUE(shows(kClipColors[3]));
+}
+
+TEST_F(MpvTest, AStreamThatBreaksOffPausesInsteadOfCompleting) {
+    server.reply("clip1.ts", "", 503);
+    server.reply("clip2.ts", "", 503);
+    playback.setSpeed(4);
+    play(server.url("media/clip.m3u8"));
+    runUntil([&] { return events.size() == 2; });
+    EXPECT_THAT(events, ElementsAre(PlaybackEvent::Playing, PlaybackEvent::Paused));
+    EXPECT_NEAR(playback.position(), 2, 0.5);
+}
+
+TEST_F(MpvTest, AServerThatNeverAnswersBlocksNothing) {
+    server.hold("clip");
+    play(server.url("media/clip.mp4"));
+    awaitRequests("clip");
+    playback.seekTo(3);
+    EXPECT_EQ(playback.position(), 3);
+    EXPECT_FALSE(playback.isPlaying());
+    playback.stop();
+    EXPECT_THAT(events, ElementsAre(PlaybackEvent::Stopped));
+}
+
+TEST_F(MpvTest, OnlyATrustedCertificateWillDoForAClipOrItsSegments) {
+    LoopbackServer secure({.usesTls = true});
+    secure.serveFiles("media", clipDirectory());
+    server.reply("mixed.m3u8", playlistOf(secure.url("media/clip0.ts")));
+    EXPECT_FALSE(opensUrl(secure.url("media/clip.mp4")));
+    EXPECT_FALSE(opensUrl(server.url("mixed.m3u8")));
+    EXPECT_THAT(secure.requests(), IsEmpty());
+
+    files::write(dataPath("ca.pem"), secure.certificate());
+    HttpClient::getInstance()->setCaFile(dataPath("ca.pem"));
+    EXPECT_TRUE(opensUrl(secure.url("media/clip.mp4")));
+    EXPECT_TRUE(opensUrl(server.url("mixed.m3u8")));
+}
+
+TEST_F(MpvTest, WhatAServerSendsCannotNameALocalFileOrAnotherProtocol) {
+    const std::string local = clipDirectory() + "clip0.ts";
+    server.reply("segments.m3u8", playlistOf("file://" + local));
+    server.reply("list.m3u", "#EXTM3U\nav://lavfi:testsrc\n");
+    server.reply("cuts.edl", "# mpv EDL v0\n" + local + "\n");
+    server.replyWith("moved", {.status = 302, .headers = {{"Location", "file://" + local}}});
+    for (const char* path : {"segments.m3u8", "list.m3u", "cuts.edl", "moved"}) {
+        EXPECT_FALSE(opensUrl(server.url(path))) << path;
+    }
+
+    files::write(dataPath("downloaded.mp3"), playlistOf(server.url("media/clip0.ts")));
+    EXPECT_FALSE(opens(MediaSource::fromFile(dataPath("downloaded.mp3"))));
+}
+
+TEST_F(MpvTest, ASourceIsAWebAddressOrAFileOfOurOwn) {
+    const std::string outside = clipDirectory() + "tone.mp3";
+    for (const std::string& url : {"file://" + outside, outside, std::string("av://lavfi:sine"),
+                                   std::string("edl://http://example.org/a"), std::string()}) {
+        EXPECT_FALSE(MediaSource::fromUrl(url)) << url;
+    }
+    std::filesystem::create_symlink(outside, dataPath("link.mp3"));
+    files::createDirectory(dataPath("../data2"));
+    files::write(dataPath("../data2/tone.mp3"), "x");
+    for (const std::string& path : {outside, std::string("../test_clips/tone.mp3"), dataPath("link.mp3"),
+                                    dataPath("../data2/tone.mp3"), dataPath("missing.mp3"), dataPath("")}) {
+        EXPECT_FALSE(MediaSource::fromFile(path)) << path;
+    }
+    EXPECT_EQ(MediaSource::fromUrl("HTTPS://example.org/a b").value().location(),
+              "HTTPS://example.org/a%20b");
+}
+
+TEST_F(MpvTest, TheMusicTrackPlaysADownloadedFileToItsEnd) {
+    MusicTrack& music = *MusicTrack::getInstance();
+    files::write(dataPath("word.mp3"), clipFile("tone.mp3"));
+    music.play(dataPath("word.mp3"), true);
+    runUntil([&] { return music.isPlaying(); });
+    music.pause();
+    EXPECT_FALSE(music.isPlaying());
+    music.resume();
+    EXPECT_TRUE(music.isPlaying());
+
+    music.play(dataPath("word.mp3"));
+    runUntil([&] { return music.isPlaying(); });
+    runUntil([&] { return !music.isPlaying(); });
+    EXPECT_THAT(logText(), testing::Not(HasSubstr("cannot play")));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,251 @@
+#include "engine/net/http_client.h"
+
+#include <filesystem>
+
+#include "engine/base/ref.h"
+#include "engine/net/http_transfer.h"
+#include "engine/storage/files.h"
+#include "support/service_test.h"
+
+namespace test {
+namespace {
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+Reply redirectTo(const std::string& url) {
+    return {.status = 302, .headers = {{"Location", url}}};
+}
+
+class HttpClientTest : public ServiceTest {
+protected:
+    HttpClient& client = *HttpClient::getInstance();
+    std::vector<HttpResponse> responses;
+
+    HttpRequest recorded(HttpRequest request) {
+        request.callback = [this](const HttpResponse& response) { responses.push_back(response); };
+        return request;
+    }
+
+    HttpRequest get(const std::string& path) { return recorded({.url = server.url(path), .tag = path}); }
+
+    HttpResponse fetch(const std::string& url) {
+        responses.clear();
+        client.send(recorded({.url = url}));
+        EXPECT_THAT(responses, IsEmpty());
+        finishRequests();
+        EXPECT_THAT(responses, SizeIs(1)) << url;
+        return responses.at(0);
+    }
+
+    std::vector<std::string> completedTags() const {
+        std::vector<std::string> tags;
+        for (const HttpResponse& response : responses) {
+            tags.push_back(response.request.tag);
+        }
+        return tags;
+    }
+};
+
+TEST_F(HttpClientTest, APostArrivesAsGivenAndItsReplyBringsTagAndUserDataBack) {
+    const std::string bytes("a=1&\0\xff", 6);
+    server.reply("post", bytes, 201);
+    client.send(recorded({.method = HttpMethod::Post,
+                          .url = server.url("post?word=да нет"),
+                          .headers = {"X-Test: yes"},
+                          .body = bytes,
+                          .tag = "tag",
+                          .userData = 42}));
+    finishRequests();
+
+    const ReceivedRequest sent = server.requests().at(0);
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.parameter("word"), "да нет");
+    EXPECT_EQ(sent.header("X-Test"), "yes");
+    EXPECT_EQ(sent.body, bytes);
+    EXPECT_TRUE(responses.at(0).succeeded());
+    EXPECT_EQ(responses.at(0).body, bytes);
+    EXPECT_EQ(responses.at(0).request.tag, "tag");
+    EXPECT_EQ(std::any_cast<int>(responses.at(0).request.userData), 42);
+}
+
+TEST_F(HttpClientTest, ARedirectIsFollowedAndAnErrorStatusKeepsItsBody) {
+    server.replyWith("old", redirectTo("/new"));
+    server.reply("new", "sorry", 500);
+    const HttpResponse response = fetch(server.url("old"));
+    EXPECT_FALSE(response.succeeded());
+    EXPECT_EQ(response.code, 500);
+    EXPECT_EQ(response.body, "sorry");
+}
+
+TEST_F(HttpClientTest, EveryBrokenTransferCompletesOnceAsAFailure) {
+    LoopbackServer untrusted({.usesTls = true});
+    LoopbackServer gone;
+    gone.stop();
+    files::write(dataPath("secret"), "secret");
+    const std::string localFile = "file://" + dataPath("secret");
+    server.replyWith("cut", {.body = "0123456789", .isCutOff = true});
+    server.replyWith("loop", redirectTo("/loop"));
+    server.replyWith("local", redirectTo(localFile));
+    server.reply("huge", std::string(HttpTransfer::kMaxBodyBytes + 1, 'x'));
+
+    for (const std::string& url : {gone.url(), untrusted.url(), server.url("cut"), server.url("loop"),
+                                   server.url("local"), server.url("huge"), localFile, std::string()}) {
+        const HttpResponse response = fetch(url);
+        EXPECT_EQ(response.code, -1) << url;
+        EXPECT_EQ(response.body.size(), 0) << url;
+    }
+    EXPECT_THAT(untrusted.requests(), IsEmpty());
+}
+
+TEST_F(HttpClientTest, ASilentServerRunsIntoTheTimeOutThatHeldAtHandOver) {
+    server.hold("silent");
+    client.setTimeoutForRead(1);
+    client.send(get("silent"));
+    client.setTimeoutForRead(3600);
+    finishRequests();
+    EXPECT_EQ(responses.at(0).code, -1);
+}
+
+TEST_F(HttpClientTest, TheCaFileMakesItsServerTrustedUnderItsOwnNameOnly) {
+    LoopbackServer secure({.usesTls = true});
+    secure.reply("", "hello");
+    files::write(dataPath("ca.pem"), secure.certificate());
+    client.setCaFile(dataPath("ca.pem"));
+    EXPECT_EQ(fetch(secure.url()).body, "hello");
+
+    std::string otherName = secure.url();
+    EXPECT_EQ(fetch(otherName.replace(otherName.find("127.0.0.1"), 9, "localhost")).code, -1);
+}
+
+TEST_F(HttpClientTest, QueuedRequestsWaitTheirTurnWhileImmediateOnesPass) {
+    server.hold("first");
+    client.send(get("first"));
+    client.send(get("second"));
+    awaitRequests("first");
+    client.sendImmediate(get("urgent"));
+    runUntil([&] { return !responses.empty(); });
+    EXPECT_THAT(server.requestsTo("second"), IsEmpty());
+
+    server.release("first");
+    finishRequests();
+    EXPECT_THAT(completedTags(), ElementsAre("urgent", "first", "second"));
+}
+
+TEST_F(HttpClientTest, AFloodOfPicturesHoldsUpNoOtherRequest) {
+    server.hold("picture");
+    for (int i = 0; i < 100; ++i) {
+        client.sendImmediate(recorded({.url = server.url("picture"), .isBulk = true}));
+    }
+    awaitRequests("picture", 2);
+    client.sendImmediate(get("api"));
+    runUntil([&] { return !responses.empty(); });
+    EXPECT_THAT(completedTags(), ElementsAre("api"));
+    EXPECT_LE(server.requestsTo("picture").size(), 6);
+
+    server.release("picture");
+    finishRequests();
+    EXPECT_THAT(responses, SizeIs(101));
+}
+
+TEST_F(HttpClientTest, AConnectionIsKeptForTheNextRequest) {
+    LoopbackServer keeping({.keepsConnections = true});
+    keeping.reply("", "{}");
+    fetch(keeping.url("a"));
+    fetch(keeping.url("b"));
+    client.shutDown();
+    EXPECT_EQ(keeping.requests().at(0).clientPort, keeping.requests().at(1).clientPort);
+}
+
+TEST_F(HttpClientTest, OnlyAFailureToConnectCountsAsUnreachable) {
+    std::vector<bool> reached;
+    client.setReachabilityListener([&](bool value) { reached.push_back(value); });
+    server.replyWith("cut", {.body = "0123456789", .isCutOff = true});
+    fetch(server.url("missing"));
+    fetch(server.url("cut"));
+    server.stop();
+    fetch(server.url());
+    EXPECT_THAT(reached, ElementsAre(true, false));
+}
+
+TEST_F(HttpClientTest, ShuttingDownLetsGoOfCallbacksWithoutCallingThem) {
+    server.hold("");
+    const RefPtr<Ref> screen = makeRef<Ref>();
+    for (int i = 0; i < 2; ++i) {
+        client.send({.url = server.url(), .callback = [screen](const HttpResponse&) { FAIL(); }});
+    }
+    awaitRequests("");
+    EXPECT_FALSE(client.drain(std::chrono::milliseconds(1)));
+    client.shutDown();
+    runFrame();
+    EXPECT_TRUE(client.isIdle());
+    EXPECT_EQ(screen->referenceCount(), 1);
+}
+
+class CookieTest : public HttpClientTest {
+protected:
+    CookieJar& jar = *CookieJar::getInstance();
+
+    void setCookie(const std::string& cookie) {
+        server.replyWith("login", {.headers = {{"Set-Cookie", cookie}}});
+        fetch(server.url("login"));
+    }
+
+    std::string sentCookies() {
+        HttpTransfer({.url = server.url("check")}).perform();
+        return server.requestsTo("check").back().header("Cookie");
+    }
+};
+
+TEST_F(CookieTest, AFlushedCookieSurvivesARestartInAPrivateFile) {
+    setCookie("session=old; HttpOnly");
+    setCookie("session=secret; HttpOnly");
+    ASSERT_TRUE(jar.flush());
+    setCookie("unflushed=1");
+    jar.reload();
+
+    EXPECT_EQ(sentCookies(), "session=secret");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(dataPath("cookies")).permissions(),
+              perms::owner_read | perms::owner_write);
+    EXPECT_THAT(logText(), Not(HasSubstr("secret")));
+}
+
+TEST_F(CookieTest, TheServerCanExpireACookie) {
+    setCookie("session=1");
+    setCookie("session=; Expires=Thu, 01 Jan 1970 00:00:01 GMT");
+    EXPECT_EQ(sentCookies(), "");
+}
+
+TEST_F(CookieTest, ASlowReplyDoesNotBringBackACookieThatWasReplacedMeanwhile) {
+    setCookie("session=old");
+    server.hold("slow");
+    client.sendImmediate(get("slow"));
+    server.replyWith("login", {.headers = {{"Set-Cookie", "session=new"}}});
+    client.sendImmediate(get("login"));
+    runUntil([&] { return responses.size() == 2; });
+    server.release("slow");
+    finishRequests();
+    EXPECT_EQ(sentCookies(), "session=new");
+}
+
+TEST_F(CookieTest, ARequestFromBeforeTheClearingKeepsItsCookiesButCannotRefillTheJar) {
+    setCookie("session=1");
+    jar.flush();
+    server.replyWith("logout", {.headers = {{"Set-Cookie", "session=2"}}});
+    client.send(get("ahead"));
+    client.send(get("logout"));
+    jar.clear();
+    finishRequests();
+
+    EXPECT_EQ(server.requestsTo("logout").at(0).header("Cookie"), "session=1");
+    EXPECT_EQ(sentCookies(), "");
+    jar.reload();
+    EXPECT_EQ(sentCookies(), "");
+}
+
+}  // namespace
+}  // namespace test
