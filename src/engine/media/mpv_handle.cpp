@@ -42,6 +42,8 @@ std::vector<Option> behaviour(const MpvSetup& setup) {
         {"start", std::to_string(setup.startSeconds)},
         {"keep-open", "always"},
         {"keep-open-pause", "no"},
+        // Otherwise the end is announced while the last of the sound is still on its way out.
+        {"gapless-audio", "no"},
         {"hr-seek", "yes"},
         {"network-timeout", "30"},
         {"demuxer-max-bytes", setup.wantsPicture ? "48MiB" : "4MiB"},

@@ -1,0 +1,68 @@
+#include "engine/media/video_player.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/graphics/renderer.h"
+#include "engine/scene/painter.h"
+
+namespace engine {
+
+VideoPlayer::VideoPlayer() : playback_([this](Event event) { report(event); }, [this] { showNewFrame(); }) {}
+
+void VideoPlayer::setURL(const std::string& url) {
+    playback_.setSource(MediaSource::fromUrl(url));
+}
+
+void VideoPlayer::setFileName(const std::string& path) {
+    playback_.setSource(MediaSource::fromFile(path));
+}
+
+void VideoPlayer::setUpper(bool isUpper) {
+    setGlobalZ(isUpper ? std::numeric_limits<int>::max() : 0);
+}
+
+void VideoPlayer::onEnter() {
+    Widget::onEnter();
+    playback_.setSuspended(false);
+}
+
+void VideoPlayer::onExit() {
+    playback_.setSuspended(true);
+    Widget::onExit();
+}
+
+void VideoPlayer::report(Event event) {
+    const RefPtr<VideoPlayer> self = this;  // the listener may let go of the widget
+    notify(listener_, this, event);
+}
+
+void VideoPlayer::showNewFrame() {
+    const VideoFrame frame = playback_.frame();
+    if (!picture_ || picture_->size() != Size{frame.width, frame.height}) {
+        picture_ = Texture::allocate(frame.width, frame.height, Texture::Coverage::Opaque);
+    }
+    if (picture_) {
+        picture_->update(frame.pixels);
+    }
+    markChanged();
+}
+
+Rect VideoPlayer::pictureRect() const {
+    if (!keepsAspectRatio_) {
+        return {{}, contentSize()};
+    }
+    const Size video = picture_->size();
+    const Size fitted = video * std::min(width() / video.width, height() / video.height);
+    return {contentSize().center() - fitted.center(), fitted};
+}
+
+void VideoPlayer::paint(Painter& painter, const Transform& transform) const {
+    Widget::paint(painter, transform);
+    if (picture_) {
+        painter.renderer().drawPicture(transform, pictureRect(), {{}, picture_->size()}, tint(),
+                                       {.texture = picture_});
+    }
+}
+
+}  // namespace engine
