@@ -25,10 +25,11 @@ public:
     /// In the order of adding.
     static std::vector<MyWordStruct> getWords();
 
-    /// Removes one stored entry for each of `words`, and the file with its last entry. False if that failed.
+    /// Removes the entries that equal one of `words`, and the file with the last one. False if that failed.
     static bool removeWords(const std::vector<MyWordStruct>& words);
 
-    static void clearWords();
+    /// True if the file is gone afterwards.
+    static bool clearWords();
 };
 
 }  // namespace velunar

@@ -10,8 +10,6 @@ namespace velunar {
 
 /// Keeps the one scene of the application. From back to front it holds the stack of screens, of which only
 /// the top one is shown and runs; the screens that slide in from the bottom; the popups; and the input lock.
-///
-/// When a screen cannot be built, the stack stays as it was.
 class SceneManager {
 public:
     /// Gives a screen that lives to the end of the frame, or null.
@@ -44,6 +42,8 @@ public:
     /// Replaces the whole stack and lifts both locks. Whatever is shown above the stack stays.
     static void loadScene(SceneType type);
     static void pushScene(SceneType type);
+
+    /// If the new screen cannot be built, this is a pop.
     static void replacePushedScene(SceneType type);
 
     /// Removes the top screen, and then more until no more than `keep` are left.

@@ -71,6 +71,8 @@ private:
                                         const ErrorCallback& onError);
     void onHttpLogoutCompleted(const engine::HttpResponse& response, int formerId,
                                const ErrorCallback& onError);
+    void failKeepingUser(const TE_Error& error, const ErrorCallback& onError);
+    void failAsUnknownUser(const ErrorCallback& onError);
     bool hasUser() const { return userInfo.id != UserInfo::kNobody; }
     void forgetUser();
     void signOut();

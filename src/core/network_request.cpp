@@ -1,0 +1,158 @@
+#include "core/network_request.h"
+
+#include <optional>
+
+#include "core/api_request.h"
+#include "engine/base/immortal.h"
+#include "engine/bridge/platform.h"
+#include "engine/net/http_client.h"
+#include "engine/net/http_transfer.h"
+#include "engine/storage/files.h"
+
+namespace velunar {
+using namespace engine;
+namespace {
+
+constexpr int kTimeoutSeconds = 15;
+constexpr HttpTimeouts kBlockingTimeouts{.connect = kTimeoutSeconds, .read = kTimeoutSeconds};
+constexpr char kErrorTitle[] = "Ошибка";
+
+/// Becomes the body of a transfer, which must be over before the form goes.
+class MultipartForm {
+public:
+    explicit MultipartForm(const HttpTransfer& transfer)
+        : mime_(curl_mime_init(transfer.handle()), curl_mime_free) {
+        curl_easy_setopt(transfer.handle(), CURLOPT_MIMEPOST, mime_.get());
+    }
+
+    void addText(const char* name, const std::string& text) {
+        curl_mime_data(addPart(name), text.data(), text.size());
+    }
+
+    /// False if the file cannot be read.
+    bool addFile(const char* name, const std::string& path, const char* contentType) {
+        curl_mimepart* const part = addPart(name);
+        curl_mime_type(part, contentType);
+        return curl_mime_filedata(part, path.c_str()) == CURLE_OK;
+    }
+
+private:
+    curl_mimepart* addPart(const char* name) {
+        curl_mimepart* const part = curl_mime_addpart(mime_.get());
+        curl_mime_name(part, name);
+        return part;
+    }
+
+    std::unique_ptr<curl_mime, void (*)(curl_mime*)> mime_;
+};
+
+bool uploadFeedback(const std::string& url, const std::string& imagePath, const std::string& email,
+                    const std::string& text, const std::string& extra) {
+    HttpTransfer transfer({.url = url}, kBlockingTimeouts);
+    MultipartForm form(transfer);
+    if (!imagePath.empty() && !form.addFile("file", imagePath, "image/png")) {
+        return false;
+    }
+    form.addText("email", email);
+    form.addText("text", text);
+    form.addText("type", "main");
+    form.addText("platform",
+                 deviceInfo().model + " Версия клиента: " + deviceInfo().applicationVersion + "\n" + extra);
+    return transfer.perform().succeeded();
+}
+
+/// The full path for a download, whose folder is made. Nothing for a name that would lead anywhere else.
+std::optional<std::string> preparePath(const std::string& folder, const std::string& name) {
+    constexpr std::string_view kSeparators("/\0", 2);
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(kSeparators) != std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string directory = files::writableDirectory() + (folder.empty() ? "" : folder + "/");
+    return files::createDirectory(directory) ? std::optional(directory + name) : std::nullopt;
+}
+
+/// "clip.mp4?v=3" is kept as "clip3".
+std::string withoutVersionQuery(std::string name) {
+    constexpr std::string_view kQuery = ".mp4?v=";
+    const std::size_t start = name.find(kQuery);
+    return start == std::string::npos ? name : name.erase(start, kQuery.size());
+}
+
+bool saveBody(const HttpResponse& response, const std::string& path) {
+    return response.succeeded() && files::write(path, response.body);
+}
+
+}  // namespace
+
+NetworkRequest* NetworkRequest::getInstance() {
+    static Immortal<NetworkRequest> instance;
+    return instance.get();
+}
+
+bool NetworkRequest::postFile(const std::string& url, const std::string& imagePath, const std::string& email,
+                              const std::string& text, const std::string& extra, bool showResult) {
+    const bool isSent = uploadFeedback(url, imagePath, email, text, extra);
+    if (showResult && isSent) {
+        showMessageBox("В случае необходимости, мы свяжемся с вами по указанному e-mail: " + email,
+                       "Сообщение отправлено");
+    } else if (showResult) {
+        showMessageBox("Не удалось отправить сообщение", kErrorTitle);
+    }
+    return isSent;
+}
+
+std::string NetworkRequest::downloadFile(const std::string& url, const std::string& folder) {
+    const std::string name = fileNameOf(url);
+    const std::optional<std::string> path = preparePath(folder, name);
+    return path && saveBody(HttpTransfer({.url = url}, kBlockingTimeouts).perform(), *path) ? name : "";
+}
+
+std::string NetworkRequest::fileNameOf(const std::string& url) {
+    const std::size_t slash = url.rfind('/');
+    return slash == std::string::npos ? url : url.substr(slash + 1);
+}
+
+void NetworkRequest::download(const std::string& name, const std::string& url, const std::string& folder,
+                              FileCallback onFile) {
+    if (const std::optional<std::string> path = preparePath(folder, name); path && files::exists(*path)) {
+        onFile(make<Boxed<std::string>>(*path));
+        return;
+    }
+    const std::optional<std::string> path = preparePath(folder, withoutVersionQuery(name));
+    if (!path) {
+        return;
+    }
+    HttpClient::getInstance()->setTimeoutForRead(kTimeoutSeconds);
+    HttpClient::getInstance()->send({
+        .url = url,
+        .headers = {"Connection: Keep-Alive"},
+        .callback = [path = *path, onFile = std::move(onFile)](
+                        const HttpResponse& response) { onDownloadRequestCompleted(response, path, onFile); },
+    });
+}
+
+void NetworkRequest::onDownloadRequestCompleted(const HttpResponse& response, const std::string& path,
+                                                const FileCallback& onFile) {
+    if (saveBody(response, path)) {
+        onFile(make<Boxed<std::string>>(path));
+    }
+}
+
+void NetworkRequest::send(HttpRequest request, ReplyCallback onReply) {
+    request.callback = [onReply = std::move(onReply)](const HttpResponse& response) {
+        onHttpRequestCompleted(response, onReply);
+    };
+    HttpClient::getInstance()->send(std::move(request));
+}
+
+void NetworkRequest::onHttpRequestCompleted(const HttpResponse& response, const ReplyCallback& onReply) {
+    if (isStatusOk(response)) {
+        onReply(nullptr, {response.body.begin(), response.body.end()});
+    } else if (response.code == HttpResponse::kTransferFailed) {
+        showMessageBox("Проверьте подключение к сети Интернет", kErrorTitle);
+    } else {
+        showMessageBox("Нет связи с сервером, повторите попытку позже", kErrorTitle);
+    }
+}
+
+}  // namespace velunar
