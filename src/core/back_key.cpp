@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/immortal.h"
+#include "engine/bridge/bridge.h"
 
 namespace velunar {
 using namespace engine;
@@ -16,6 +17,10 @@ struct BackKeyAndroidHelper::State {
 BackKeyAndroidHelper::State& BackKeyAndroidHelper::state() {
     static Immortal<State> state;
     return *state;
+}
+
+void BackKeyAndroidHelper::defineNativeEntries() {
+    bridge::defineNative(host_class::kActivity, "backKeyPressed", &executeCallback);
 }
 
 void BackKeyAndroidHelper::setScreenHandler(Handler handler) {

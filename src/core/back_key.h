@@ -8,6 +8,9 @@ namespace velunar {
 /// Targets are held weakly, and one that is gone counts as removed.
 class BackKeyAndroidHelper {
 public:
+    /// Lets the host report the key.
+    static void defineNativeEntries();
+
     template <typename Target, typename Owner>
     static void setCurrentBackKeyCallback(Target* target, void (Owner::*handler)()) {
         setScreenHandler({target, static_cast<Selector>(handler)});

@@ -7,6 +7,11 @@
 namespace velunar {
 using namespace engine;
 
+void ConnectionStatusHelper::defineNativeEntries() {
+    bridge::defineNative(host_class::kConnectivityReceiver, "connectEvent", &connectEvent);
+    bridge::defineNative(host_class::kConnectivityReceiver, "disconnectEvent", &disconnectEvent);
+}
+
 bool ConnectionStatusHelper::isInternetConnected(bool recheck) {
     if (!isConnect && recheck) {
         checkConnection();

@@ -8,6 +8,9 @@ namespace velunar {
 /// Whether the content server can be reached, as far as the last probe or event of the host told.
 class ConnectionStatusHelper {
 public:
+    /// Lets the host report changes.
+    static void defineNativeEntries();
+
     /// With `recheck`, a state of "offline" is probed again before it is given.
     static bool isInternetConnected(bool recheck = true);
 

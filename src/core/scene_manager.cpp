@@ -6,6 +6,7 @@
 #include "core/back_key.h"
 #include "engine/base/immortal.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/layout.h"
 
 namespace velunar {
 using namespace engine;
@@ -13,16 +14,13 @@ namespace {
 
 constexpr int kLockContentZ = 1;
 
-/// While it is shown, it takes every touch that comes as far as to it.
-class InputLock : public Layer {
-public:
-    InputLock() {
-        setTouchEnabled(true);
-        setVisible(false);
-    }
-
-    bool onTouchBegan(const Touch&) override { return true; }
-};
+/// While it is shown, no touch gets past it.
+Layout* createInputLock() {
+    Layout* const lock = Layout::create(visibleSize());
+    lock->setTouchEnabled(true);
+    lock->setVisible(false);
+    return lock;
+}
 
 struct State {
     std::map<SceneType, SceneManager::Factory> factories;
@@ -73,9 +71,9 @@ void SceneManager::registerScreen(SceneType type, Factory factory) {
 void SceneManager::initBaseScene() {
     Layer* const scene = Layer::create();
     state().scenesStack.clear();
-    state().mainFrame = scene->addChild(Layer::create());
-    state().lockContentLayout = state().mainFrame->addChild(make<InputLock>(), kLockContentZ);
-    state().lockAllLayout = scene->addChild(make<InputLock>(), kLockAllZ);
+    state().mainFrame = scene->addChild(Layout::create(visibleSize()));
+    state().lockContentLayout = state().mainFrame->addChild(createInputLock(), kLockContentZ);
+    state().lockAllLayout = scene->addChild(createInputLock(), kLockAllZ);
     Stage::get().setScene(scene);
 }
 

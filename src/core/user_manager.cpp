@@ -4,6 +4,7 @@
 #include "core/connection_status.h"
 #include "core/json.h"
 #include "core/scene_manager.h"
+#include "engine/widgets/widget.h"
 #include "engine/storage/files.h"
 
 namespace velunar {

@@ -3,6 +3,7 @@
 
 #include "core/utils.h"
 #include "engine/scene/draw_node.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace velunar {
 using namespace engine;
@@ -16,6 +17,12 @@ void visitChildrenFirst(Node& node, const std::function<void(Node&)>& visit) {
 }
 
 }  // namespace
+
+ScrollView* Utils::createScrollView(Axis direction, Size size) {
+    ScrollView* const view = ScrollView::create(direction, size);
+    view->setBounceEnabled(true);
+    return view;
+}
 
 DrawNode* Utils::createDrawNode(int segments, float radius, Color4B color) {
     std::vector<Vec2> outline{Vec2{}};
