@@ -37,8 +37,9 @@ void BackKeyAndroidHelper::addPopupHandler(Handler handler) {
 }
 
 void BackKeyAndroidHelper::removeBackKeyPopupCallback(Ref* target) {
-    std::erase_if(state().popupCallbacks,
-                  [&](const Handler& handler) { return !handler.callback || handler.callback.get() == target; });
+    std::erase_if(state().popupCallbacks, [&](const Handler& handler) {
+        return !handler.callback || handler.callback.get() == target;
+    });
 }
 
 void BackKeyAndroidHelper::executeCallback() {

@@ -30,7 +30,8 @@ bool ConnectionStatusHelper::isWiFi() {
     return bridge::callStatic<bool>(host_class::kConnectivity, "isWiFi", "()Z").value_or(false);
 }
 
-std::size_t ConnectionStatusHelper::writer(char* data, std::size_t size, std::size_t count, std::string* out) {
+std::size_t ConnectionStatusHelper::writer(char* data, std::size_t size, std::size_t count,
+                                           std::string* out) {
     if (!out) {
         return 0;
     }

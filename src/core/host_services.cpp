@@ -18,7 +18,8 @@ void CookiesHelper::clearCookies() {
 
 void LocalNotification::show(const std::string& message, int delaySeconds, int id) {
     logLine("Message is = %s", message.c_str());
-    bridge::callStatic(kActivity, "showLocalNotification", "(Ljava/lang/String;II)V", message, delaySeconds, id);
+    bridge::callStatic(kActivity, "showLocalNotification", "(Ljava/lang/String;II)V", message, delaySeconds,
+                       id);
 }
 
 void LocalNotification::cancel(int id) {

@@ -77,7 +77,8 @@ std::vector<MyWordStruct> LocalStorage::getWords() {
 
 bool LocalStorage::removeWords(const std::vector<MyWordStruct>& words) {
     std::vector<MyWordStruct> kept = getWords();
-    if (std::erase_if(kept, [&](const MyWordStruct& word) { return std::ranges::count(words, word) > 0; }) == 0) {
+    if (std::erase_if(kept, [&](const MyWordStruct& word) { return std::ranges::count(words, word) > 0; }) ==
+        0) {
         return true;
     }
     if (kept.empty()) {

@@ -4,7 +4,7 @@
 #include "core/connection_status.h"
 #include "core/json.h"
 #include "core/scene_manager.h"
-#include "engine/widgets/widget.h"
+#include "engine/base/notify.h"
 #include "engine/storage/files.h"
 
 namespace velunar {
@@ -78,7 +78,8 @@ void ZudedeVuvorodAPIManager::requestUserInfo(const std::string& baseUrl, const 
             });
 }
 
-void ZudedeVuvorodAPIManager::onHttpRequestUserInfoCompleted(const HttpResponse& response, const Callback& onOk,
+void ZudedeVuvorodAPIManager::onHttpRequestUserInfoCompleted(const HttpResponse& response,
+                                                             const Callback& onOk,
                                                              const ErrorCallback& onError) {
     if (!isStatusOk(response)) {
         notify(onError, kServerUnavailableError);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/notify.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -62,13 +63,5 @@ private:
     bool isEnabled_ = true;
     bool isPressed_ = false;
 };
-
-/// Calls a copy of `listener`, if there is one, so that it may replace itself meanwhile.
-template <typename Listener, typename... Arguments>
-void notify(const Listener& listener, Arguments... arguments) {
-    if (listener) {
-        Listener{listener}(arguments...);
-    }
-}
 
 }  // namespace engine
