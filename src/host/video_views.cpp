@@ -98,7 +98,7 @@ void VideoViews::definePlayback() {
 int VideoViews::create() {
     const int index = nextIndex_++;
     VideoPlayer* const player = Stage::get().overlay().addChild(VideoPlayer::create());
-    player->setEventListener(
+    player->addEventListener(
         [index](VideoPlayer*, VideoPlayer::Event event) { report(index, static_cast<int>(event)); });
     views_[index].player = player;
     return index;

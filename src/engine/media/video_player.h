@@ -28,7 +28,7 @@ public:
 
     /// Replaces the former listener. `pause`, `stop`, and `play` on a started stream call it before they
     /// return.
-    void setEventListener(Listener listener) { listener_ = std::move(listener); }
+    void addEventListener(Listener listener) { listener_ = std::move(listener); }
 
     void play() { playback_.play(); }
     void pause() { playback_.pause(); }
