@@ -23,9 +23,9 @@ RefPtr<Texture> opaqueTexture(int side) {
 
 /// Small sprites that take turns among `textureCount` textures.
 Node& addSprites(int textureCount) {
+    Node& group = *emptyScene().addChild(Node::create());
     std::vector<RefPtr<Texture>> textures(textureCount);
     std::ranges::generate(textures, [] { return opaqueTexture(2); });
-    Node& group = *emptyScene().addChild(Node::create());
     for (int i = 0; i < kSpriteCount; ++i) {
         group.addChild(Sprite::create(textures[i % textureCount]))
             ->setPosition({10 + i % 100 * 4, 10 + i / 100 * 4});

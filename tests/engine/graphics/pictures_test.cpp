@@ -1,0 +1,77 @@
+#include "engine/graphics/sprite_frames.h"
+#include "engine/graphics/texture_cache.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace test {
+namespace {
+using namespace engine;
+
+constexpr Color3B kRed{255, 0, 0};
+
+using PicturesTest = EngineTest;
+
+TEST_F(PicturesTest, AreSavedInTheFormatOfTheirExtension) {
+    const Image image = *Image::decode(solidPicture(8, 4, {200, 100, 50, 128}));
+    ASSERT_TRUE(image.save(dataPath("a.png")) && image.save(dataPath("a.jpg")));
+    EXPECT_FALSE(image.save(dataPath("a.gif")));
+
+    EXPECT_EQ(Image::decode(*files::read(dataPath("a.png")))->at(7, 3), Color4B(200, 100, 50, 128));
+    const Color4B fromJpeg = Image::decode(*files::read(dataPath("a.jpg")))->at(7, 3);
+    EXPECT_THAT(fromJpeg.rgb(), IsColor({200, 100, 50}));
+    EXPECT_EQ(fromJpeg.a, 255);
+}
+
+TEST_F(PicturesTest, DamagedOrAbsurdOnesAreRefused) {
+    const std::string png = solidPicture(8, 8, kRed);
+    const std::string jpeg = solidPicture(8, 8, kRed, Image::Format::Jpeg);
+    const std::string hugeJpeg = std::string(jpeg).replace(jpeg.find("\xFF\xC0") + 5, 4, "\x7F\xFF\x7F\xFF");
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>"), png.substr(0, 40), jpeg.substr(0, 30), hugeJpeg,
+          solidPicture(Image::kMaxSide + 1, 1, kRed)}) {
+        EXPECT_FALSE(Image::decode(bytes)) << bytes.size() << " bytes";
+    }
+}
+
+TEST_F(PicturesTest, WhatIsMissingOrCorruptGivesNothingAndALogLine) {
+    for (const char* name : {"none.png", "none.fsh", "build a shader", "none.ttf", "bad.plist", "no-frame"}) {
+        expectWarning(name);
+    }
+    files::write(dataPath("bad.plist"), "<plist><dict>");
+
+    EXPECT_EQ(Sprite::create("none.png"), nullptr);
+    EXPECT_EQ(ShaderProgram::load("none.fsh"), nullptr);
+    EXPECT_EQ(ShaderProgram::compile("not a shader"), nullptr);
+    EXPECT_FALSE(SpriteFrames::get().addSheet(dataPath("bad.plist")));
+    EXPECT_EQ(SpriteFrames::get().find("no-frame"), nullptr);
+    EXPECT_GT(Label::create("Still readable", "none.ttf", 20)->width(), 0);
+}
+
+TEST_F(PicturesTest, ASheetNamesPartsOfItsPicture) {
+    files::write(dataPath("sheet.png"), solidPicture(8, 8, kRed));
+    files::write(dataPath("sheet.plist"),
+                 "<plist><dict><key>picture</key><string>sheet.png</string>"
+                 "<key>frames</key><dict><key>one</key><string>1 2 3 4</string></dict></dict></plist>");
+    ASSERT_TRUE(SpriteFrames::get().addSheet(dataPath("sheet.plist")));
+    EXPECT_EQ(SpriteFrames::get().find("one")->rect, (Rect{{1, 2}, {3, 4}}));
+}
+
+TEST_F(PicturesTest, OneNotDrawnLatelyGivesUpItsPixelsAndGetsThemBack) {
+    int builds = 0;
+    const RefPtr<Texture> early = Texture::fromSource([&] {
+        ++builds;
+        return Image::decode(solidPicture(100, 100, kRed));
+    });
+    std::vector<RefPtr<Texture>> later(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048) + 2);
+    std::ranges::generate(later, [] { return Texture::fromSource([] { return Image(2048, 2048); }); });
+    EXPECT_LE(Texture::residentBytes(), Texture::kBudgetBytes);
+
+    scene().addChild(Sprite::create(early));
+    EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
+    EXPECT_EQ(builds, 2);
+}
+
+}  // namespace
+}  // namespace test
