@@ -34,9 +34,7 @@ Texture::Coverage coverageOf(const Image& image) {
 }
 
 bool fitsDevice(int width, int height) {
-    GLint deviceLimit = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
-    return std::min(width, height) > 0 && std::max(width, height) <= std::min(deviceLimit, Image::kMaxSide);
+    return std::min(width, height) > 0 && std::max(width, height) <= Texture::longestSide();
 }
 
 }  // namespace
@@ -74,6 +72,12 @@ RefPtr<Texture> Texture::allocate(int width, int height, Coverage coverage) {
     texture->coverage_ = coverage;
     texture->createStorage(nullptr);
     return texture;
+}
+
+int Texture::longestSide() {
+    GLint deviceLimit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
+    return std::min(deviceLimit, Image::kMaxSide);
 }
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}

@@ -36,6 +36,9 @@ public:
     /// A texture to draw into or `update`, of undefined content. Null for a size that cannot be had.
     static RefPtr<Texture> allocate(int width, int height, Coverage coverage);
 
+    /// The longest side that this device allows, in pixels.
+    static int longestSide();
+
     Texture(int width, int height);
     ~Texture() override;
 
