@@ -1,0 +1,150 @@
+#include "engine/media/video_player.h"
+
+#include "engine/scene/layer.h"
+#include "support/engine_test.h"
+#include "support/fake_media.h"
+#include "support/test_clips.h"
+
+namespace test {
+namespace {
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum PlaybackEvent;
+
+constexpr char kFilm[] = "https://example.org/film.mp4";
+constexpr Color3B kGrey{90, 90, 90};
+
+VideoPlayer* addVideo(const std::string& url) {
+    VideoPlayer* const video = EngineTest::scene().addChild(VideoPlayer::create());
+    video->setContentSize({320, 380});
+    video->setURL(url);
+    return video;
+}
+
+using RealVideoTest = EngineTest;
+
+TEST_F(RealVideoTest, ThePictureIsUprightOverTheWidgetsChildrenAndUnderLaterSiblings) {
+    server.serveFiles("media", clipDirectory());
+    VideoPlayer* const video = addVideo(server.url("media/clip.mp4"));
+    video->setKeepAspectRatio(true);
+    video->addChild(ColorLayer::create(kGrey, video->contentSize()));
+    scene().addChild(ColorLayer::create(kBlack, {50, 380}));
+    EXPECT_THAT(pixelAt({160, 190}), IsColor(kGrey));
+
+    video->play();
+    video->pause();
+    runUntil([&] { return looksLike(pixelAt({160, 190}), kClipColors[0]); });
+    EXPECT_THAT(pixelAt({160, 272}), IsColor(kWhite, 10));
+    EXPECT_THAT(pixelAt({160, 290}), IsColor(kGrey));
+    EXPECT_THAT(pixelAt({25, 190}), IsColor(kBlack));
+
+    video->setKeepAspectRatio(false);
+    video->setUpper(true);
+    EXPECT_THAT(pixelAt({160, 290}), IsColor(kClipColors[0], 10));
+    EXPECT_THAT(pixelAt({25, 190}), IsColor(kClipColors[0], 10));
+}
+
+class VideoPlayerTest : public EngineTest {
+protected:
+    VideoPlayerTest() {
+        video->addEventListener([this](VideoPlayer*, PlaybackEvent event) { events.push_back(event); });
+    }
+
+    void playFor(double seconds) {
+        video->play();
+        runFrame();
+        advance(seconds);
+    }
+
+    FakeMedia media;
+    RefPtr<VideoPlayer> video = addVideo(kFilm);
+    std::vector<PlaybackEvent> events;
+};
+
+TEST_F(VideoPlayerTest, ItIsNotPlayingUntilTheStreamHasStarted) {
+    EXPECT_THAT(media.streams, IsEmpty());
+    media.script.starts = false;
+    playFor(1);
+    EXPECT_FALSE(video->isPlaying());
+    EXPECT_EQ(video->duration(), 0);
+    EXPECT_THAT(events, IsEmpty());
+
+    media.last().start();
+    runFrame();
+    EXPECT_TRUE(video->isPlaying());
+    EXPECT_THAT(events, ElementsAre(Playing));
+}
+
+TEST_F(VideoPlayerTest, ASeekWhilePausedStaysPausedAndDrawsNothingNeedless) {
+    playFor(1);
+    video->pause();
+    video->seekTo(100);
+    EXPECT_EQ(framesDrawnIn(1), 0);
+    EXPECT_EQ(video->currentTime(), 100);
+
+    video->setSpeed(0.5);
+    video->resume();
+    advance(2);
+    EXPECT_NEAR(video->currentTime(), 101, 0.01);
+    video->stop();
+    video->resume();
+    EXPECT_THAT(events, ElementsAre(Playing, Paused, Playing, Stopped));
+    EXPECT_FALSE(media.last().isOpen());
+}
+
+TEST_F(VideoPlayerTest, SettingTheSourceAgainAtTheEndKeepsThePictureAndTheSpeed) {
+    media.script.duration = 1;
+    video->setSpeed(0.5);
+    video->addEventListener([this](VideoPlayer* sender, PlaybackEvent event) {
+        events.push_back(event);
+        if (event == Completed) {
+            sender->setURL(kFilm);
+        }
+    });
+    playFor(3);
+    EXPECT_THAT(events, ElementsAre(Playing, Completed));
+    EXPECT_THAT(pixelAt({160, 190}), IsColor(media.script.color));
+
+    playFor(1);
+    EXPECT_NEAR(video->currentTime(), 0.5, 0.01);
+}
+
+TEST_F(VideoPlayerTest, AfterABreakPlayGoesOnFromWhereItWas) {
+    media.script.breaksOffAt = 2;
+    playFor(3);
+    EXPECT_THAT(events, ElementsAre(Playing, Paused));
+    EXPECT_EQ(video->currentTime(), 2);
+
+    media.script.breaksOffAt.reset();
+    playFor(1);
+    EXPECT_NEAR(video->currentTime(), 3, 0.01);
+}
+
+TEST_F(VideoPlayerTest, OffStageItIsSilentWithoutAnEvent) {
+    playFor(1);
+    scene().exit();
+    EXPECT_FALSE(media.last().isPlaying());
+    scene().enter();
+    EXPECT_TRUE(media.last().isPlaying());
+    EXPECT_THAT(events, ElementsAre(Playing));
+}
+
+TEST_F(VideoPlayerTest, TheListenerMayDoAwayWithTheWidget) {
+    video->addEventListener([this](VideoPlayer* sender, PlaybackEvent) {
+        sender->addEventListener({});
+        sender->removeFromParent();
+        video = nullptr;
+    });
+    playFor(1);
+    EXPECT_FALSE(media.last().isOpen());
+}
+
+TEST_F(VideoPlayerTest, ARefusedSourceReplacesTheOldOneAndPlaysNothing) {
+    video->setURL("file://" + clipDirectory() + "clip.mp4");
+    playFor(1);
+    EXPECT_THAT(media.streams, IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
