@@ -1,8 +1,10 @@
 #include "engine/media/mpv_handle.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include <mpv/client.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 
@@ -13,6 +15,16 @@ struct Option {
     const char* name;
     std::string value;
 };
+
+/// In order of preference. mpv's own list includes SDL, which belongs to the UI thread; and PipeWire and ALSA
+/// fill the log with complaints when they are tried in vain.
+std::string soundOutputs() {
+    const auto isPresent = [](const std::string& path) { return access(path.c_str(), F_OK) == 0; };
+    const char* const runtimeDirectory = std::getenv("XDG_RUNTIME_DIR");
+    const bool hasPipeWire = runtimeDirectory && isPresent(std::string(runtimeDirectory) + "/pipewire-0");
+    return std::string("pulse,") + (hasPipeWire ? "pipewire," : "") + (isPresent("/dev/snd") ? "alsa," : "") +
+           "null";
+}
 
 std::vector<Option> confinement(const MpvSetup& setup) {
     return {
@@ -48,8 +60,7 @@ std::vector<Option> behaviour(const MpvSetup& setup) {
         {"network-timeout", "30"},
         {"demuxer-max-bytes", setup.wantsPicture ? "48MiB" : "4MiB"},
         {"demuxer-max-back-bytes", setup.wantsPicture ? "16MiB" : "4MiB"},
-        // Not mpv's whole list, which includes SDL: that belongs to the UI thread.
-        {"ao", setup.isSilent ? "null" : "pipewire,pulse,alsa,null"},
+        {"ao", setup.isSilent ? "null" : soundOutputs()},
         {"vo", setup.wantsPicture ? "libmpv" : "null"},
         {"vid", setup.wantsPicture ? "auto" : "no"},
         {"sid", "no"},

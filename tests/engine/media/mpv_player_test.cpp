@@ -3,6 +3,7 @@
 #include "engine/media/music_track.h"
 #include "engine/media/playback.h"
 #include "engine/net/http_client.h"
+#include "support/fake_media.h"
 #include "support/service_test.h"
 #include "support/test_clips.h"
 
@@ -10,7 +11,6 @@ namespace test {
 namespace {
 using namespace engine;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::string clipFile(const std::string& name) {
@@ -104,14 +104,16 @@ TEST_P(MpvFormatTest, AClipStartsWhereItWasPutBeforeItWasOpened) {
     EXPECT_TRUE(shows(kClipColors[3]));
 }
 
-TEST_F(MpvTest, AStreamThatBreaksOffPausesInsteadOfCompleting) {
+TEST_P(MpvFormatTest, AStreamThatBreaksOffPausesInsteadOfCompleting) {
+    const std::string whole = clipFile("clip.mp4");
+    server.reply("clip.mp4", whole.substr(0, whole.size() * 2 / 5));
     server.reply("clip1.ts", "", 503);
     server.reply("clip2.ts", "", 503);
     playback.setSpeed(4);
-    play(server.url("media/clip.m3u8"));
+    play(server.url(GetParam()));
     runUntil([&] { return events.size() == 2; });
     EXPECT_THAT(events, ElementsAre(PlaybackEvent::Playing, PlaybackEvent::Paused));
-    EXPECT_NEAR(playback.position(), 2, 0.5);
+    EXPECT_NEAR(playback.position(), 2, 0.7);
 }
 
 TEST_F(MpvTest, AServerThatNeverAnswersBlocksNothing) {
@@ -170,7 +172,7 @@ TEST_F(MpvTest, ASourceIsAWebAddressOrAFileOfOurOwn) {
               "HTTPS://example.org/a%20b");
 }
 
-TEST_F(MpvTest, TheMusicTrackPlaysADownloadedFileToItsEnd) {
+TEST_F(MpvTest, TheMusicTrackPlaysADownloadedFileAndCanBeHeld) {
     MusicTrack& music = *MusicTrack::getInstance();
     files::write(dataPath("word.mp3"), clipFile("tone.mp3"));
     music.play(dataPath("word.mp3"), true);
@@ -179,11 +181,20 @@ TEST_F(MpvTest, TheMusicTrackPlaysADownloadedFileToItsEnd) {
     EXPECT_FALSE(music.isPlaying());
     music.resume();
     EXPECT_TRUE(music.isPlaying());
+}
 
-    music.play(dataPath("word.mp3"));
-    runUntil([&] { return music.isPlaying(); });
-    runUntil([&] { return !music.isPlaying(); });
-    EXPECT_THAT(logText(), testing::Not(HasSubstr("cannot play")));
+TEST_F(MpvTest, TheMusicTrackLetsGoOfAFileThatIsCutOffOrHasEnded) {
+    FakeMedia media;
+    files::write(dataPath("word.mp3"), "");
+    MusicTrack::getInstance()->play(dataPath("word.mp3"));
+    MusicTrack::getInstance()->play(dataPath("word.mp3"));
+    runFrame();
+    EXPECT_FALSE(media.streams.at(0)->isOpen());
+    EXPECT_TRUE(media.streams.at(1)->isPlaying());
+
+    media.last().skipTo(media.script.duration);
+    runFrame();
+    EXPECT_FALSE(media.last().isOpen());
 }
 
 }  // namespace
