@@ -93,7 +93,8 @@ void VideoDictionaryAPIManager::requestUserWords() {
             });
 }
 
-void VideoDictionaryAPIManager::onHttpRequestUserWordsCompleted(const HttpResponse& response, Owner askedFor) {
+void VideoDictionaryAPIManager::onHttpRequestUserWordsCompleted(const HttpResponse& response,
+                                                                Owner askedFor) {
     isRequestInFlight_ = false;
     if (askedFor != Owner::current()) {
         // Whoever has asked since, or still waits, was counting on this request.
@@ -123,7 +124,8 @@ void VideoDictionaryAPIManager::requestCurrentTimestamp() {
             });
 }
 
-void VideoDictionaryAPIManager::onHttpRequestTimestampCompleted(const HttpResponse& response, Owner askedFor) {
+void VideoDictionaryAPIManager::onHttpRequestTimestampCompleted(const HttpResponse& response,
+                                                                Owner askedFor) {
     if (!response.succeeded() || askedFor != Owner::current()) {
         return;
     }

@@ -41,10 +41,11 @@ void AudioFragmentPlayManager::requestAudioPhrase(const std::string& url, int ta
         MusicTrack::getInstance()->play(known->second);
         return;
     }
-    sendRequest({.url = address,
-                 .tag = std::to_string(tag),
-                 .callback = [this](const HttpResponse& response) { onHttpRequestAudioPhraseCompleted(response); }},
-                kPolicy);
+    sendRequest(
+        {.url = address,
+         .tag = std::to_string(tag),
+         .callback = [this](const HttpResponse& response) { onHttpRequestAudioPhraseCompleted(response); }},
+        kPolicy);
 }
 
 void AudioFragmentPlayManager::onHttpRequestAudioPhraseCompleted(const HttpResponse& response) {
