@@ -26,7 +26,7 @@ public:
     /// Call it whenever the content has changed.
     void updateBlurTexture();
 
-    /// Content of no size leaves the panel as it is.
+    /// Leaves the panel as it is if there is less than a texel to draw.
     void createBlurTexture();
     void setBlurTexCoords();
 

@@ -1,0 +1,87 @@
+#include "ui/sprite_url.h"
+
+#include "engine/graphics/texture_cache.h"
+#include "ui/picture_download.h"
+
+namespace velunar {
+using namespace engine;
+
+namespace {
+
+std::string withBlanksEscaped(const std::string& url) {
+    std::string escaped;
+    for (const char character : url) {
+        character == ' ' ? escaped += "%20" : escaped += character;
+    }
+    return escaped;
+}
+
+}  // namespace
+
+bool SpriteUrl::initWithUrl(const std::string& url, Listener listener) {
+    if (url.empty()) {
+        return false;
+    }
+    url_ = withBlanksEscaped(url);
+    listener_ = std::move(listener);
+    if (initWithCachedTexture(TextureCache::get().find(url_))) {
+        report(this);
+    } else {
+        startDownloading();
+    }
+    return true;
+}
+
+bool SpriteUrl::initWithCachedTexture(Texture* texture) {
+    if (!texture) {
+        return false;
+    }
+    setTexture(texture);
+    loaded_ = true;
+    return true;
+}
+
+void SpriteUrl::setSize(Size size) {
+    fitSize_ = size;
+    if (loaded_) {
+        fitToSize();
+    }
+}
+
+void SpriteUrl::startDownloading() {
+    downloadPicture(url_, whileAlive(this, [this, url = url_](const HttpResponse& response) {
+                        // The sprite may have been given another address meanwhile.
+                        if (url == url_) {
+                            onImageDownloaded(&response);
+                        }
+                    }));
+}
+
+void SpriteUrl::onImageDownloaded(const HttpResponse* response) {
+    if (!response || url_.empty()) {
+        report(nullptr);
+    } else if (!response->succeeded()) {
+        report(this);
+    } else if (initWithCachedTexture(TextureCache::get().add(url_, Texture::fromEncoded(response->body)))) {
+        fitToSize();
+        report(this);
+    } else if (response->body.find("html") != std::string::npos) {
+        report(this);
+    } else {
+        reset();
+    }
+}
+
+void SpriteUrl::fitToSize() {
+    if (fitSize_.width != 0 && fitSize_.height != 0) {
+        width() > height() ? scaleToWidth(fitSize_.width) : scaleToHeight(fitSize_.height);
+    }
+}
+
+void SpriteUrl::report(SpriteUrl* result) {
+    if (const Listener listener = std::exchange(listener_, nullptr)) {
+        listener(result);
+    }
+}
+
+}  // namespace velunar
