@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "catalogue/legacy/records.h"
 #include "core/error.h"
 #include "core/my_word.h"
 
@@ -62,6 +65,34 @@ public:
     bool getReturnFromViewFlag() const { return returnedFromView; }
     void setMemberUserReturnedFromViewFlag(bool returned) { memberUserReturnedFromView = returned; }
     bool isMemberUserReturnedFromViewFlag() const { return memberUserReturnedFromView; }
+
+    // The older catalogue, which no screen uses any more. `show…` makes a record current and fills the model.
+
+    void showSerialSeasonsAndEpisodes(const Callback& onOk, const ErrorCallback& onErr,
+                                      const std::string& slug);
+    void showEpisode(int id, const Callback& onOk, const ErrorCallback& onErr);
+    void showAboutSerial(const std::string& slug, const Callback& onOk);
+    void setCurrentSlug(const std::string& slug);
+    int getCurrentEpisodeId() const;
+
+    /// What the model does not hold comes as a default record; a series is then marked `missing`.
+    legacy::Serial getSerial(const std::string& slug) const;
+    legacy::SerialDescription getSerialDescription(const std::string& slug) const;
+    legacy::Episode getEpisode(int id) const;
+
+    int getVelunarCount() const;
+    void for_each_serial_description(const std::function<void(legacy::SerialDescription)>& visit) const;
+    std::int64_t getExplanationsCount();
+    std::int64_t getExpressionsCount();
+
+    /// In seconds since the Unix epoch; 0 for never.
+    std::int64_t getSerialLastViewedTime(const std::string& slug) const;
+    void updateSerialLastViewedTime(const std::string& slug);
+
+    /// Fills the model's `dictionaryWords` with a page of the user's dictionary or, when nobody is signed in,
+    /// with all local words. Finding no more words is an error.
+    void requestMyWords(const Callback& onOk, const ErrorCallback& onErr, int offset, int count);
+    void clearDictionaryCache();
 
 private:
     static constexpr int reminderNotificationId = 42;

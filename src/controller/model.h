@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "catalogue/legacy/records.h"
 #include "core/my_word.h"
 
 namespace velunar {
@@ -29,6 +32,25 @@ struct VelunarModel {
     int crossPromoCooldown = kDefaultCooldown;
     int rateUsCooldown = kDefaultCooldown;
     bool rateUsAllowed = true;
+
+    // What the older catalogue client fills. No entry is ever removed, since a request may point at it.
+
+    enum class SerialType { Any = 0, Light = 1, Premium = 2 };
+
+    /// The summaries with their slugs, by ascending `order`.
+    std::vector<std::pair<std::string, legacy::SerialDescription>> getSerialDescByType(SerialType type) const;
+
+    /// Both by slug.
+    std::map<std::string, legacy::SerialDescription> serialDescriptions;
+    std::map<std::string, legacy::Serial> seriesRecords;
+    std::map<int, legacy::Episode> episodes;
+    /// The last page of the dictionary, and how many words all its pages hold.
+    std::vector<MyWordStruct> dictionaryWords;
+    int dictionaryTotal = 0;
+    int currentEpisodeId = 0;
+    /// Sums over `serialDescriptions`, worked out for as long as they are 0.
+    std::int64_t explanationsCount = 0;
+    std::int64_t expressionsCount = 0;
 };
 
 }  // namespace velunar

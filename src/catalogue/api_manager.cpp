@@ -1,0 +1,80 @@
+#include "catalogue/api_manager.h"
+
+#include <algorithm>
+
+#include "catalogue/cache_files.h"
+#include "catalogue/filter_settings.h"
+#include "catalogue/requests.h"
+#include "core/json.h"
+#include "core/user_manager.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+
+namespace velunar {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kStaticPrefixKey = "static_url_prefix";
+
+}  // namespace
+
+VelunarApiManager* VelunarApiManager::getInstance() {
+    static Immortal<VelunarApiManager> instance;
+    return instance.get();
+}
+
+VelunarApiManager::VelunarApiManager() {
+    initManager();
+    // The cached catalogue holds the user's likes and watched marks, which the next one must not see.
+    ZudedeVuvorodAPIManager::getInstance()->addSignOutListener([this] { resetPreviewsCache(); });
+}
+
+void VelunarApiManager::initManager() {
+    static_url_prefix = Settings::getInstance()->getString(kStaticPrefixKey, deployment().staticUrl);
+    current_filter = loadFilter();
+}
+
+std::string VelunarApiManager::get_static_url_prefix() {
+    return getInstance()->static_url_prefix;
+}
+
+void VelunarApiManager::requestServerInfo() {
+    sendGet(Query::api("api/server.php").addStats(), kCatalogueRequest, [](const HttpResponse& response) {
+        const JsonDocument reply(acceptedBody(response));
+        if (const JsonView prefix = reply["static-url-prefix"]; prefix.isString()) {
+            static_url_prefix = prefix.asString();
+            Settings::getInstance()->setString(kStaticPrefixKey, static_url_prefix);
+            Settings::getInstance()->flush();
+        }
+    });
+}
+
+void VelunarApiManager::saveData(const std::string& data, const std::string& path) {
+    files::write(path, data);
+}
+
+void VelunarApiManager::resetPreviewsCache() {
+    saveData("", previewsCachePath());
+}
+
+PreviewInfo* VelunarApiManager::findPreview(int movieId) {
+    const auto found = std::ranges::find(previews, movieId, &PreviewInfo::movie_id);
+    return found == previews.end() ? nullptr : &*found;
+}
+
+PreviewInfo VelunarApiManager::getPreviewInfo(int movieId) const {
+    const auto found = std::ranges::find(previews, movieId, &PreviewInfo::movie_id);
+    return found == previews.end() ? PreviewInfo() : *found;
+}
+
+void VelunarApiManager::setCurrentPreviewInfo(PreviewInfo info) {
+    const PreviewInfo* listed = findPreview(info.movie_id);
+    current_preview = listed != nullptr ? *listed : info;
+    current_preview.in_history = info.in_history;
+    current_preview.season = info.season;
+    current_preview.episode = info.episode;
+}
+
+}  // namespace velunar
