@@ -1,0 +1,65 @@
+#include "core/image_cache.h"
+#include "core/resource_manager.h"
+#include "engine/graphics/texture_cache.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace velunar {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+constexpr char kPosterUrl[] = "https://static.example.com/poster.png";
+constexpr Color4B kRed{255, 0, 0, 255};
+
+class PicturesTest : public test::EngineTest {
+public:
+    /// Its top row is red and the rest transparent.
+    static RefPtr<Texture> createPoster() {
+        Image poster(5, 3);
+        std::ranges::fill(poster.row(0), kRed);
+        return Texture::fromEncoded(poster.encode(Image::Format::Png));
+    }
+
+    static std::string cachedBytes() { return files::read(ImageCache::getImagePath(kPosterUrl)).value_or(""); }
+};
+
+TEST_F(PicturesTest, ASavedPosterIsOnDiskUprightAfterTheNextFrame) {
+    ImageCache::saveImage(kPosterUrl, createPoster(), "png");
+    runFrame();
+
+    EXPECT_THAT(ImageCache::getImagePath(kPosterUrl), MatchesRegex(".*/image_cache/[0-9]+"));
+    EXPECT_FALSE(ImageCache::isImageCached(kPosterUrl + std::string("?v=2")));
+    const std::optional<Image> saved = Image::decode(cachedBytes());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Size(saved->width(), saved->height()), Size(5, 3));
+    EXPECT_EQ(saved->at(4, 0), kRed);
+    EXPECT_EQ(saved->at(0, 2).a, 0);
+}
+
+TEST_F(PicturesTest, SavingAgainReplacesTheEntry) {
+    ImageCache::saveImage(kPosterUrl, createPoster(), "png");
+    runFrame();
+    ImageCache::saveImage(kPosterUrl, createPoster(), "jpg");
+    EXPECT_FALSE(ImageCache::isImageCached(kPosterUrl));
+
+    runFrame();
+    EXPECT_THAT(cachedBytes(), StartsWith("\xFF\xD8")) << "the signature of a JPEG";
+}
+
+TEST_F(PicturesTest, OnlyAPictureThatDecodesIsPreloadedAndOnlyOnce) {
+    server.reply("good", test::solidPicture(4, 4, kRed));
+    server.reply("broken", "no picture");
+    for (const char* name : {"good", "broken", "missing", "good"}) {
+        ResourceManager::getInstance()->loadTextureFromURL(server.url(name));
+        finishRequests();
+    }
+
+    EXPECT_NE(TextureCache::get().find(server.url("good")), nullptr);
+    EXPECT_THAT(server.requestsTo("good"), SizeIs(1));
+    EXPECT_THAT(logText(), AllOf(HasSubstr("broken is corrupted"), HasSubstr("missing not downloaded!")));
+}
+
+}  // namespace
+}  // namespace velunar
