@@ -1,0 +1,51 @@
+#include "app/wiring.h"
+
+#include "account/email_login_scene.h"
+#include "account/feedback_scene.h"
+#include "account/login_scene.h"
+#include "account/registration_scene.h"
+#include "account/social_bridge.h"
+#include "core/user_manager.h"
+#include "player/audio_player.h"
+#include "player/view_scene.h"
+#include "vocabulary/dictionary_scene.h"
+#include "vocabulary/word_client.h"
+#include "core/back_key.h"
+#include "core/connection_status.h"
+#include "core/scene_manager.h"
+#include "screens/start_empty_scene.h"
+
+namespace velunar {
+namespace {
+
+void registerScreens() {
+    SceneManager::registerScreen<LoginScene>(SceneType::Login);
+    SceneManager::registerScreen<VelunarLoginEmailScene>(SceneType::LoginEmail);
+    SceneManager::registerScreen<VelunarLoginRegistrationScene>(SceneType::Registration);
+    SceneManager::registerScreen<VelunarViewScene>(SceneType::Player);
+    SceneManager::registerScreen<StartEmptyScene>(SceneType::StartEmpty);
+    SceneManager::registerScreen<VelunarDictionaryScene>(SceneType::Dictionary);
+    SceneManager::registerScreen<FeedbackScene>(SceneType::Feedback);
+}
+
+void defineNativeEntries() {
+    BackKeyAndroidHelper::defineNativeEntries();
+    ConnectionStatusHelper::defineNativeEntries();
+    AudioPlayer::defineNativeEntries();
+    SocialBridge::defineNativeEntries();
+}
+
+void addSignOutListeners() {
+    ZudedeVuvorodAPIManager::getInstance()->addSignOutListener(
+        [] { VideoDictionaryWordInfoAPIManager::getInstance()->forgetAddedMarks(); });
+}
+
+}  // namespace
+
+void wireSubsystems() {
+    registerScreens();
+    defineNativeEntries();
+    addSignOutListeners();
+}
+
+}  // namespace velunar

@@ -1,0 +1,132 @@
+#include "app/application.h"
+
+#include "controller/model.h"
+#include "core/error.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/settings.h"
+#include "screens/start_empty_scene.h"
+#include "support/app_test.h"
+
+namespace velunar {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+constexpr char kUserInfo[] = "get_user_info.php";
+constexpr char kTimestamp[] = "get_dict_ts.php";
+constexpr char kServerInfo[] = "api/server.php";
+constexpr char kCatalogue[] = "getList";
+
+class ApplicationTest : public test::AppTest {
+public:
+    /// Screens that are loaded after the launch are blank, so the requests that follow are the lifecycle's.
+    void launch() {
+        ASSERT_TRUE(application.onLaunch());
+        useBlankScreen(SceneType::Main);
+        useBlankScreen(SceneType::Login);
+    }
+
+    void launchAndSettle() {
+        launch();
+        SceneManager::loadScene(SceneType::Main);
+        finishRequests();
+        server.forgetRequests();
+    }
+
+    static auto IsRequestTo(const char* path) { return Field(&test::ReceivedRequest::target, HasSubstr(path)); }
+
+    VelunarApplication application;
+};
+
+TEST_F(ApplicationTest, TheFirstStartWaitsForTheServerToRecogniseTheUser) {
+    server.reply(kUserInfo, test::Account{}.toJson());
+    launch();
+    EXPECT_NE(find<StartEmptyScene>(), nullptr);
+    screenshot("start");
+
+    finishRequests();
+    EXPECT_EQ(shownBlankScreen(), SceneType::Main);
+    EXPECT_THAT(server.requests(), ElementsAre(IsRequestTo(kUserInfo), IsRequestTo(kUserInfo),
+                                               IsRequestTo(kServerInfo), IsRequestTo(kTimestamp)));
+    EXPECT_EQ(VelunarModel::getInstance()->applicationVersion, test::FakeHost::kVersion);
+}
+
+TEST_F(ApplicationTest, AGuestWaitsOnlyOnceAndAUserNever) {
+    launch();
+    finishRequests();
+    EXPECT_EQ(shownBlankScreen(), SceneType::Login);
+
+    Settings::getInstance()->reload();
+    SceneManager::loadFirstScene();
+    EXPECT_EQ(shownBlankScreen(), SceneType::Login);
+
+    signIn();
+    SceneManager::loadFirstScene();
+    EXPECT_EQ(shownBlankScreen(), SceneType::Main);
+}
+
+TEST_F(ApplicationTest, ItLaunchesOfflineAndWithoutAVersion) {
+    host.goOffline();
+    bridge::undefine(host_class::kActivity, "getVersion");
+    launch();
+    finishRequests();
+
+    EXPECT_EQ(find<StartEmptyScene>(), nullptr);
+    EXPECT_THAT(logText(), AllOf(HasSubstr(kNoConnectionError.message), HasSubstr("VERSION \n")));
+    EXPECT_THAT(server.requests(), ElementsAre(IsRequestTo(kServerInfo)));
+}
+
+TEST_F(ApplicationTest, OneReminderIsPendingWhileInTheBackground) {
+    const std::string reminder =
+        R"(showLocalNotification("Пора посмотреть новую серию и выучить новые слова!", 172800, 42))";
+    launchAndSettle();
+    host.calls.clear();
+
+    application.onBackground();
+    application.onBackground();
+    application.onForeground();
+    application.onBackground();
+
+    EXPECT_THAT(host.callsOn(host_class::kActivity),
+                ElementsAre(reminder, "cancelLocalNotification(42)", reminder));
+}
+
+TEST_F(ApplicationTest, InTheBackgroundNothingIsDrawnAndTheTopScreenKnows) {
+    struct Watcher : test::BlankScreen {
+        Watcher() : BlankScreen(SceneType::Player) {}
+        void appWentToBackground() override { isInBackground = true; }
+        void appReturnedToForeground() override { isInBackground = false; }
+        bool isInBackground = false;
+    };
+    launchAndSettle();
+    const RefPtr<Watcher> top = makeRef<Watcher>();
+    SceneManager::registerScreen(SceneType::Player, [screen = top.get()] { return screen; });
+    SceneManager::pushScene(SceneType::Player);
+
+    application.onBackground();
+    Stage::get().requestRedraw();
+    EXPECT_EQ(framesDrawnIn(1), 0);
+    EXPECT_TRUE(top->isInBackground);
+
+    application.onForeground();
+    EXPECT_EQ(framesDrawnIn(1), 1);
+    EXPECT_FALSE(top->isInBackground);
+}
+
+TEST_F(ApplicationTest, ComingBackRefreshesTheDictionaryAndTheCatalogueOnlyForAUser) {
+    launchAndSettle();
+    application.onForeground();
+    finishRequests();
+    EXPECT_THAT(server.requests(), ElementsAre(IsRequestTo(kServerInfo), IsRequestTo(kUserInfo)));
+
+    server.forgetRequests();
+    signIn();
+    application.onForeground();
+    finishRequests();
+    EXPECT_THAT(server.requests(), UnorderedElementsAre(IsRequestTo(kServerInfo), IsRequestTo(kUserInfo),
+                                                        IsRequestTo(kTimestamp), IsRequestTo(kCatalogue)));
+}
+
+}  // namespace
+}  // namespace velunar
