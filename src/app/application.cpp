@@ -42,7 +42,8 @@ void refreshDictionary() {
 void refreshDictionaryAndCatalogue() {
     refreshDictionary();
     if (ZudedeVuvorodAPIManager::getInstance()->isAuthorized()) {
-        VelunarApiManager::getInstance()->requestList(FilterCategoryType::All, [] {}, [] {});
+        VelunarApiManager::getInstance()->requestList(
+            FilterCategoryType::All, [] {}, [] {});
     }
 }
 

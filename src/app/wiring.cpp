@@ -5,15 +5,15 @@
 #include "account/login_scene.h"
 #include "account/registration_scene.h"
 #include "account/social_bridge.h"
-#include "core/user_manager.h"
-#include "player/audio_player.h"
-#include "player/view_scene.h"
-#include "vocabulary/dictionary_scene.h"
-#include "vocabulary/word_client.h"
 #include "core/back_key.h"
 #include "core/connection_status.h"
 #include "core/scene_manager.h"
+#include "core/user_manager.h"
+#include "player/audio_player.h"
+#include "player/view_scene.h"
 #include "screens/start_empty_scene.h"
+#include "vocabulary/dictionary_scene.h"
+#include "vocabulary/word_client.h"
 
 namespace velunar {
 namespace {

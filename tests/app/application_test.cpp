@@ -34,7 +34,9 @@ public:
         server.forgetRequests();
     }
 
-    static auto IsRequestTo(const char* path) { return Field(&test::ReceivedRequest::target, HasSubstr(path)); }
+    static auto IsRequestTo(const char* path) {
+        return Field(&test::ReceivedRequest::target, HasSubstr(path));
+    }
 
     VelunarApplication application;
 };

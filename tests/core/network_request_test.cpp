@@ -17,7 +17,9 @@ class NetworkRequestTest : public test::ServiceTest {
 public:
     struct Target : Ref {
         void takeFile(Ref* path) { received.push_back(dynamic_cast<Boxed<std::string>&>(*path).value); }
-        void takeReply(Node*, const std::vector<char>& body) { received.emplace_back(body.begin(), body.end()); }
+        void takeReply(Node*, const std::vector<char>& body) {
+            received.emplace_back(body.begin(), body.end());
+        }
 
         std::vector<std::string> received;
     };
@@ -42,9 +44,10 @@ TEST_F(NetworkRequestTest, FeedbackGoesAsAFormWithTheScreenshotFirst) {
                             FieldsAre("type", "main", "", ""),
                             FieldsAre("platform", "Test device Версия клиента: 1.2.3\nid 12", "", "")));
     EXPECT_THAT(server.requests().at(1).parts, SizeIs(4));
-    EXPECT_THAT(host.messageBoxes,
-                ElementsAre(FieldsAre("В случае необходимости, мы свяжемся с вами по указанному e-mail: a@b.ru",
-                                      "Сообщение отправлено")));
+    EXPECT_THAT(
+        host.messageBoxes,
+        ElementsAre(FieldsAre("В случае необходимости, мы свяжемся с вами по указанному e-mail: a@b.ru",
+                              "Сообщение отправлено")));
 }
 
 TEST_F(NetworkRequestTest, FeedbackThatNoTrustedServerTookIsNotSent) {
@@ -100,8 +103,9 @@ TEST_F(NetworkRequestTest, ARequestAnswersALivingTargetOrTellsTheUser) {
 
     EXPECT_EQ(server.requests().at(0).body, "a=1");
     EXPECT_THAT(target.received, ElementsAre("answer"));
-    EXPECT_THAT(host.messageBoxes, ElementsAre(FieldsAre("Нет связи с сервером, повторите попытку позже", "Ошибка"),
-                                               FieldsAre("Проверьте подключение к сети Интернет", "Ошибка")));
+    EXPECT_THAT(host.messageBoxes,
+                ElementsAre(FieldsAre("Нет связи с сервером, повторите попытку позже", "Ошибка"),
+                            FieldsAre("Проверьте подключение к сети Интернет", "Ошибка")));
 }
 
 }  // namespace

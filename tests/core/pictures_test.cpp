@@ -22,7 +22,9 @@ public:
         return Texture::fromEncoded(poster.encode(Image::Format::Png));
     }
 
-    static std::string cachedBytes() { return files::read(ImageCache::getImagePath(kPosterUrl)).value_or(""); }
+    static std::string cachedBytes() {
+        return files::read(ImageCache::getImagePath(kPosterUrl)).value_or("");
+    }
 };
 
 TEST_F(PicturesTest, ASavedPosterIsOnDiskUprightAfterTheNextFrame) {

@@ -35,7 +35,8 @@ TEST(TextTest, UrlEncodingSparesOnlyUnreservedCharacters) {
 
 TEST(TextTest, PluralsFollowTheRussianRule) {
     const Words forms{"серия", "серии", "серий"};
-    const std::vector<int> numbersByForm[] = {{1, 21, 101}, {2, 22, 34}, {0, 5, 11, 12, 14, 25, 111, 112, -1, -2}};
+    const std::vector<int> numbersByForm[] = {
+        {1, 21, 101}, {2, 22, 34}, {0, 5, 11, 12, 14, 25, 111, 112, -1, -2}};
     for (std::size_t form = 0; form < forms.size(); ++form) {
         for (const int number : numbersByForm[form]) {
             EXPECT_EQ(Strings::getStringForPlural(number, forms), forms[form]) << number;
@@ -131,7 +132,8 @@ TEST(Md5Test, GivesThePublishedDigests) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {std::string(1'000'000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
     };
     for (const auto& [text, digest] : cases) {

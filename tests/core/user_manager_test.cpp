@@ -20,7 +20,9 @@ public:
         users.addSignOutListener([this] { ++signOutsHeard; });
     }
 
-    void requestUserInfo(bool immediate = false) { users.requestUserInfo(kApiBaseUrl, onOk, onError, immediate); }
+    void requestUserInfo(bool immediate = false) {
+        users.requestUserInfo(kApiBaseUrl, onOk, onError, immediate);
+    }
 
     void refreshWith(const std::string& body, int status = 200) {
         server.reply(kUserInfo, body, status);
@@ -54,7 +56,8 @@ TEST_F(UserManagerTest, AKnownUserIsKeptForTheNextRunWithoutTheLoginKey) {
 }
 
 TEST_F(UserManagerTest, ACachedFileWithoutAUserSignsNobodyIn) {
-    for (const char* text : {"", R"({"id":12)", "[]", R"({"id":"12","name":"x"})", R"({"id":12,"error":0})"}) {
+    for (const char* text :
+         {"", R"({"id":12)", "[]", R"({"id":"12","name":"x"})", R"({"id":12,"error":0})"}) {
         files::write(dataPath("user_info"), text);
         users.restoreCachedUser();
         EXPECT_FALSE(users.isAuthorized()) << text;
