@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "account/feedback_helper.h"
 #include "app/wiring.h"
 #include "catalogue/api_manager.h"
 #include "controller/controller.h"
@@ -30,9 +31,14 @@ bool ensureWindow() {
     return true;
 }
 
+/// A good reply also shows that the server can be reached, so it is the moment for queued feedback.
 void refreshUser(const Callback& onOk) {
+    const auto onReply = [onOk] {
+        onOk();
+        FeedbackHelper::sendUnsendedFeedback();
+    };
     const auto logError = [](const TE_Error& error) { logLine("%s", error.message.c_str()); };
-    ZudedeVuvorodAPIManager::getInstance()->requestUserInfo(kApiBaseUrl, onOk, logError);
+    ZudedeVuvorodAPIManager::getInstance()->requestUserInfo(kApiBaseUrl, onReply, logError);
 }
 
 void refreshDictionary() {

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "account/feedback_queue.h"
 #include "controller/model.h"
 #include "core/error.h"
 #include "engine/scene/stage.h"
@@ -128,6 +129,29 @@ TEST_F(ApplicationTest, ComingBackRefreshesTheDictionaryAndTheCatalogueOnlyForAU
     finishRequests();
     EXPECT_THAT(server.requests(), UnorderedElementsAre(IsRequestTo(kServerInfo), IsRequestTo(kUserInfo),
                                                         IsRequestTo(kTimestamp), IsRequestTo(kCatalogue)));
+}
+
+TEST_F(ApplicationTest, QueuedFeedbackGoesOutOnceTheServerHasRecognisedTheUser) {
+    constexpr char kFeedback[] = "feedback.php";
+    const FeedbackQueue queue(test::Account{}.id);
+    server.reply(kFeedback, "{}");
+    signIn();
+    ASSERT_TRUE(queue.append({.url = server.url(kFeedback)}));
+    launch();
+    SceneManager::loadScene(SceneType::Main);
+    finishRequests();
+    EXPECT_THAT(server.requestsTo(kFeedback), SizeIs(1));
+
+    ASSERT_TRUE(queue.append({.url = server.url(kFeedback)}));
+    server.reply(kUserInfo, "", 500);
+    application.onForeground();
+    finishRequests();
+    EXPECT_THAT(server.requestsTo(kFeedback), SizeIs(1));
+
+    signIn();
+    application.onForeground();
+    finishRequests();
+    EXPECT_THAT(server.requestsTo(kFeedback), SizeIs(2));
 }
 
 }  // namespace
