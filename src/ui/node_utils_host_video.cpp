@@ -1,8 +1,6 @@
-#include "engine/scene/layer.h"
 #include "ui/custom_video_player.h"
-#include "ui/elements.h"
-#include "ui/loaders.h"
 #include "ui/node_utils.h"
+#include "ui/video_preloader.h"
 
 namespace velunar {
 using namespace engine;
@@ -13,8 +11,7 @@ CustomVideoPlayer* NodeUtils::createAVVideoPlayerWithPreloader(const std::string
     player->setURL(url);
     player->setContentSize(size);
     player->setKeepAspectRatioEnabled(true);
-    player->addChild(ColorLayer::create(kWhite, size))->setName("lc_back");
-    addCentered(*player, ZudedeVuvorodLoader::create());
+    addVideoPreloader(*player, /*withBackground=*/true);
 
     player->addEventListener(
         [listener = std::move(listener)](CustomVideoPlayer* sender, CustomVideoEvent event) {

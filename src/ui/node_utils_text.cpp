@@ -3,8 +3,8 @@
 
 #include "core/string_utils.h"
 #include "engine/base/utf8.h"
-#include "engine/scene/draw_node.h"
 #include "engine/scene/stage.h"
+#include "ui/dotted_line.h"
 #include "ui/elements.h"
 #include "ui/node_utils.h"
 
@@ -20,7 +20,6 @@ constexpr std::array kFontMultipliers{1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0,
 constexpr double kButtonPressZoom = 0.03;
 
 constexpr double kDotPitch = 0.8;  // widths of a space
-constexpr double kDotRadius = 1;
 
 constexpr std::string_view kEllipsis = "...";
 
@@ -64,14 +63,7 @@ void NodeUtils::underlineDotslabel(Button* button, Color4B color) {
     const float space = Label::create(" ", title->fontFile(), title->fontSize())->width();
     const float length = title->width() - space;
     const auto pitch = static_cast<float>(kDotPitch * space);
-
-    DrawNode* dots = addAt(*button, DrawNode::create(), anchor::kBottom, {length / 2, 0});
-    float covered = 0;
-    while (pitch > 0 && covered + pitch < length) {
-        dots->drawDot({covered + 0.75 * pitch, 0}, kDotRadius, color);
-        covered += pitch;
-    }
-    dots->setContentSize({covered - pitch / 4, 1});
+    addAt(*button, createDottedLine(length, pitch, color), anchor::kBottom, {length / 2, 0});
 }
 
 void NodeUtils::fixLabelWidth(Label* label, float maxWidth) {

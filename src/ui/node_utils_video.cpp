@@ -1,16 +1,13 @@
 #include "core/deployment.h"
 #include "engine/actions/actions.h"
 #include "engine/media/video_player.h"
-#include "engine/scene/layer.h"
-#include "ui/elements.h"
-#include "ui/loaders.h"
 #include "ui/node_utils.h"
+#include "ui/video_preloader.h"
 
 namespace velunar {
 using namespace engine;
 namespace {
 
-constexpr char kBackgroundName[] = "lc_back";
 constexpr double kRemovalDelay = 0.2;  // seconds
 
 void setSource(VideoPlayer& video, const std::string& source) {
@@ -36,10 +33,7 @@ VideoPlayer* NodeUtils::createVideoPlayerWithPreloader(const std::string& source
     setSource(*video, source);
     video->setContentSize(size);
     video->setKeepAspectRatio(true);
-    if (!noBackground) {
-        video->addChild(ColorLayer::create(kWhite, size))->setName(kBackgroundName);
-    }
-    const WeakPtr<Node> loader = addCentered(*video, ZudedeVuvorodLoader::create());
+    const WeakPtr<Node> loader = addVideoPreloader(*video, !noBackground);
 
     video->addEventListener([=, onCompleted = std::move(onCompleted), listener = std::move(listener)](
                                 VideoPlayer* sender, PlaybackEvent event) {

@@ -122,7 +122,7 @@ TEST_F(BaseSceneTest, TheHeartFlipsAtOnceAndStaysSoWhenTheServerFails) {
     EXPECT_NE(findPicture(kNotLiked), nullptr);
     const auto requests = server.requestsTo("toggleLike");
     ASSERT_THAT(requests, SizeIs(2));
-    EXPECT_THAT(requests[0].target + requests[0].body, testing::HasSubstr("=731"));
+    EXPECT_EQ(requests[0].parameter("movie_id"), "731");
 }
 
 TEST_F(BaseSceneTest, ThereIsOneLoaderAtMost) {

@@ -5,11 +5,11 @@
 #include "core/deployment.h"
 #include "engine/actions/actions.h"
 #include "engine/media/video_player.h"
-#include "engine/scene/draw_node.h"
 #include "engine/scene/layer.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/engine_test.h"
 #include "support/fake_media.h"
+#include "ui/dotted_line.h"
 #include "ui/elements.h"
 #include "ui/loaders.h"
 
@@ -81,11 +81,7 @@ TEST_F(NodeUtilsTest, TheUnderlineHasADotForEachFourFifthsOfASpace) {
 }
 
 TEST_F(NodeUtilsTest, TheUnderlineEndsWhereASpaceHasNoWidth) {
-    ASSERT_EQ(regularLabel(" ", 1)->width(), 0);
-    Button* button = scene().addChild(Button::create());
-    button->setTitle("W", kRegularFont, 1)->setDimensions({100, 0});
-    NodeUtils::underlineDotslabel(button, kRed);
-    EXPECT_EQ(find<DrawNode>()->width(), 0);
+    EXPECT_EQ(createDottedLine(100, 0, kRed)->width(), 0);
 }
 
 TEST_F(NodeUtilsTest, TheWalkTakesParentsFirstAndGoesIntoScrolledContent) {

@@ -78,8 +78,9 @@ protected:
     using Answer = NativeAlert::ButtonType;
 
     void ask(int tag) {
-        NativeAlert::showWithCallback("title", "message", "no", "yes", "later", tag,
-                                      [this](int asked, Answer answer) { answers.emplace_back(asked, answer); });
+        NativeAlert::showWithCallback(
+            "title", "message", "no", "yes", "later", tag,
+            [this](int asked, Answer answer) { answers.emplace_back(asked, answer); });
     }
 
     std::vector<std::pair<int, Answer>> answers;
