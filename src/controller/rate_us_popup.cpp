@@ -1,5 +1,7 @@
 #include "controller/rate_us_popup.h"
 
+#include <algorithm>
+
 #include "controller/controller.h"
 #include "core/deployment.h"
 #include "engine/bridge/platform.h"
@@ -13,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr int kStarCount = 5;
+constexpr float kGapsAboveButtons = 3;
 
 // Shares of the sheet's height.
 constexpr double kMascotHeight = 0.25;
@@ -44,17 +47,17 @@ ColorButton::Option buttonOption(Color3B color, const char* text, float sheetWid
                                     sheetWidth * kButtonCornerRadius);
 }
 
-ColorButton* createRateButton(float sheetWidth) {
+ColorButton* createRateButton(Size size, float sheetWidth) {
     ColorButton::Option option = buttonOption(palette::kButton, "Поставить оценку", sheetWidth);
     option.font = kBoldFont;
-    return ColorButton::createWithOption(kButtonSize * sheetWidth, option);
+    return ColorButton::createWithOption(size, option);
 }
 
-ColorButton* createDislikeButton(float sheetWidth, Color3B outline) {
+ColorButton* createDislikeButton(Size size, float sheetWidth, Color3B outline) {
     ColorButton::Option option = buttonOption(kWhite, "Мне не нравится приложение", sheetWidth);
     option.textColor = kBlack;
     option.shadow = false;
-    ColorButton* button = ColorButton::createWithOption(kButtonSize * sheetWidth, option);
+    ColorButton* button = ColorButton::createWithOption(size, option);
     button->addBorder(outline);
     return button;
 }
@@ -78,10 +81,14 @@ bool RateUsPopup::init() {
     addBelow(iconOfHeight("ZudedeVuvorodVelunar/zummo_wrapped_in_circle.png", height * kMascotHeight));
     addBelow(createStars(width));
     addBelow(createText("Вам нравится наше приложение?"));
-    addBelow(wrapped(createText("Будем признательны, если вы поставите оценку и напишите отзыв"),
+    const Label* request = addBelow(wrapped(createText("Будем признательны, если вы поставите оценку и напишите отзыв"),
                      width * kRequestWidth, TextAlignment::Center));
-    addBelow(createRateButton(width), 3)->onTap([this] { rate(); });
-    addBelow(createDislikeButton(width, kGrey))->onTap([this] { dislike(); });
+
+    // On a wide screen, buttons of the full height would hang out of the sheet.
+    const float roomForButtons = request->boundingBox().bottom() - (kGapsAboveButtons + 2) * gapOf(*sheet);
+    const Size buttonSize{width * kButtonSize.width, std::min(width * kButtonSize.height, roomForButtons / 2)};
+    addBelow(createRateButton(buttonSize, width), kGapsAboveButtons)->onTap([this] { rate(); });
+    addBelow(createDislikeButton(buttonSize, width, kGrey))->onTap([this] { dislike(); });
 
     setBackground(sheet);
     openWithSize(sheet->contentSize());

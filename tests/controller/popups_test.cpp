@@ -4,6 +4,7 @@
 #include "core/deployment.h"
 #include "engine/storage/settings.h"
 #include "support/app_test.h"
+#include "ui/color_button.h"
 
 namespace test {
 using namespace engine;
@@ -71,6 +72,7 @@ TEST_F(PopupsTest, EachAnswerToTheRateRequestIsRemembered) {
 
     open<RateUsPopup>();
     screenshot("rate-us");
+    EXPECT_GT(find<ColorButton>()->worldBox().bottom(), find<ColorButton>()->parent()->worldBox().bottom());
     closeWith(findPicture("ZudedeVuvorodVelunar/cross.png"));
     EXPECT_TRUE(settings.contains("rate_us_showed_time"));
     EXPECT_FALSE(controller.isDislikeVersionEqualCurrentVersion());

@@ -1,12 +1,24 @@
 #include "ui/extended_render_texture.h"
 
-#include <cstdlib>
+#include <GLES2/gl2.h>
+#include <dlfcn.h>
 
-#include "engine/graphics/renderer.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/stencil_clip.h"
 #include "support/engine_test.h"
+
+namespace {
+const char* pretendedExtensions = nullptr;
+}
+
+/// Stands in front of the driver's own function, so that a test can choose the extensions that it lists.
+extern "C" const GLubyte* glGetString(GLenum name) {
+    if (name == GL_EXTENSIONS && pretendedExtensions) {
+        return reinterpret_cast<const GLubyte*>(pretendedExtensions);
+    }
+    return reinterpret_cast<decltype(&glGetString)>(dlsym(RTLD_NEXT, "glGetString"))(name);
+}
 
 namespace test {
 using namespace engine;
@@ -42,24 +54,13 @@ void draw(RenderTexture& target, const Node& node) {
 
 struct Driver {
     const char* name;
-    const char* extensionChanges;
+    const char* extensions;
     bool hasPackedBuffers;
-    bool isTiling;
 };
 
-/// Mesa reads the variable when the window opens, so this must be a base that comes before the engine.
-struct DriverChoice : testing::WithParamInterface<Driver> {
-    DriverChoice() { setenv("MESA_EXTENSION_OVERRIDE", GetParam().extensionChanges, 1); }
-};
-
-class RenderTextureOnDriverTest : public DriverChoice, public EngineTest {
+class RenderTextureOnDriverTest : public EngineTest, public testing::WithParamInterface<Driver> {
 protected:
-    void SetUp() override {
-        if (Renderer::hasExtension("GL_OES_packed_depth_stencil") != GetParam().hasPackedBuffers ||
-            Renderer::hasExtension("GL_QCOM") != GetParam().isTiling) {
-            GTEST_SKIP() << "this driver cannot stand in for that one";
-        }
-    }
+    RenderTextureOnDriverTest() { pretendedExtensions = GetParam().extensions; }
 };
 
 TEST_P(RenderTextureOnDriverTest, DrawsFromTheCornerAndClipsToAStencil) {
@@ -81,10 +82,10 @@ TEST_P(RenderTextureOnDriverTest, DrawsFromTheCornerAndClipsToAStencil) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RenderTextureOnDriverTest,
-                         testing::Values(Driver{"Packed", "", true, false},
-                                         Driver{"TwoBuffers", "-GL_OES_packed_depth_stencil", false, false},
-                                         Driver{"Tiling", "+GL_QCOM_tiled_rendering", true, true}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::Values(Driver{"Packed", "GL_OES_packed_depth_stencil", true},
+ Driver{"TwoBuffers", "", false},
+ Driver{"Tiling", "GL_OES_packed_depth_stencil GL_QCOM_tiled_rendering", true}),
+[](const auto& info) { return info.param.name; });
 
 using ExtendedRenderTextureTest = EngineTest;
 
