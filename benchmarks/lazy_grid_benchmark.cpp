@@ -39,6 +39,11 @@ void scrollFrames(benchmark::State& state, ScrollView& view) {
         target->beginWithClear(kBlack);
         target->render(view);
         target->end();
+
+        // Makes the driver work off its queue, as presenting a frame does.
+        state.PauseTiming();
+        target->toImage();
+        state.ResumeTiming();
     }
 }
 

@@ -81,12 +81,14 @@ bool RateUsPopup::init() {
     addBelow(iconOfHeight("ZudedeVuvorodVelunar/zummo_wrapped_in_circle.png", height * kMascotHeight));
     addBelow(createStars(width));
     addBelow(createText("Вам нравится наше приложение?"));
-    const Label* request = addBelow(wrapped(createText("Будем признательны, если вы поставите оценку и напишите отзыв"),
-                     width * kRequestWidth, TextAlignment::Center));
+    const Label* request =
+        addBelow(wrapped(createText("Будем признательны, если вы поставите оценку и напишите отзыв"),
+                         width * kRequestWidth, TextAlignment::Center));
 
     // On a wide screen, buttons of the full height would hang out of the sheet.
     const float roomForButtons = request->boundingBox().bottom() - (kGapsAboveButtons + 2) * gapOf(*sheet);
-    const Size buttonSize{width * kButtonSize.width, std::min(width * kButtonSize.height, roomForButtons / 2)};
+    const Size buttonSize{width * kButtonSize.width,
+                          std::min(width * kButtonSize.height, roomForButtons / 2)};
     addBelow(createRateButton(buttonSize, width), kGapsAboveButtons)->onTap([this] { rate(); });
     addBelow(createDislikeButton(buttonSize, width, kGrey))->onTap([this] { dislike(); });
 

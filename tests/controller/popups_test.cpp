@@ -61,8 +61,8 @@ TEST_F(PopupsTest, InstallingOpensTheStoreAndRetiresThatPromotion) {
 
     open<CrossPromoPopup>();
     closeWith(findText("Установить"));
-    EXPECT_THAT(host.openedUrls,
-                ElementsAre(storePage(deployment().mainAppStoreId), storePage(deployment().siblingAppStoreId)));
+    EXPECT_THAT(host.openedUrls, ElementsAre(storePage(deployment().mainAppStoreId),
+                                             storePage(deployment().siblingAppStoreId)));
     EXPECT_FALSE(CrossPromoPopup::isNeedShow());
 }
 

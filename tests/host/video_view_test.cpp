@@ -29,7 +29,9 @@ TEST_F(HostVideoWidgetTest, ARealClipShowsUprightInTheWidgetsRectangleUntilTheWi
     EXPECT_TRUE(find<ZudedeVuvorodLoader>());
 
     player->play();
-    ASSERT_TRUE(runUntil([&] { return player->children().empty() && looksLike(pixelAt({260, 140}), kClipColors[0]); }));
+    ASSERT_TRUE(runUntil([&] {
+        return player->children().empty() && looksLike(pixelAt({260, 140}), kClipColors[0]);
+    }));
     EXPECT_NEAR(player->getDuration(), 6, 0.2);
     EXPECT_TRUE(looksLike(pixelAt({102, 52}), kClipColors[0]));
     EXPECT_TRUE(looksLike(pixelAt({417, 227}), kWhite));

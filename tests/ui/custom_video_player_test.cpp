@@ -43,9 +43,9 @@ TEST_F(CustomVideoPlayerTest, CommandsReachTheHostOnlyOnceThereIsASource) {
 
     player->setFileName("clip.mp4");
     useEveryControl(*player);
-    EXPECT_THAT(newCalls(),
-                ElementsAre(R"(setVideoUrl(0, 0, "clip.mp4"))", "startVideo(0)", "pauseVideo(0)", "resumeVideo(0)",
-                            "seekVideoTo(0, 2500)", "stopVideo(0)", "setVideoVisible(0, false)"));
+    EXPECT_THAT(newCalls(), ElementsAre(R"(setVideoUrl(0, 0, "clip.mp4"))", "startVideo(0)", "pauseVideo(0)",
+                                        "resumeVideo(0)", "seekVideoTo(0, 2500)", "stopVideo(0)",
+                                        "setVideoVisible(0, false)"));
 }
 
 TEST_F(CustomVideoPlayerTest, SettingsAndTheRectangleAreSentOnlyWhenTheyChange) {
@@ -61,11 +61,11 @@ TEST_F(CustomVideoPlayerTest, SettingsAndTheRectangleAreSentOnlyWhenTheyChange) 
     pixelAt({});
     const Rect box = player->worldBox();
 
-    EXPECT_THAT(newCalls(), ElementsAre("setVideoKeepRatioEnabled(0, true)",
-                                        "setFullScreenEnabled(0, true, 1280, 720)",
-                                        "setVideoRect(0, 30, 600, 200, 100)",
-                                        "setVideoRect(0, " + std::to_string(truncateToInt(box.left())) + ", " +
-                                            std::to_string(truncateToInt(720 - box.top())) + ", 100, 50)"));
+    EXPECT_THAT(newCalls(),
+                ElementsAre("setVideoKeepRatioEnabled(0, true)", "setFullScreenEnabled(0, true, 1280, 720)",
+                            "setVideoRect(0, 30, 600, 200, 100)",
+                            "setVideoRect(0, " + std::to_string(truncateToInt(box.left())) + ", " +
+                                std::to_string(truncateToInt(720 - box.top())) + ", 100, 50)"));
 }
 
 TEST_F(CustomVideoPlayerTest, HostEventsSetTheStateAndReachTheListener) {

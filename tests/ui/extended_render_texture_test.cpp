@@ -81,11 +81,11 @@ TEST_P(RenderTextureOnDriverTest, DrawsFromTheCornerAndClipsToAStencil) {
               GetParam().hasPackedBuffers);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RenderTextureOnDriverTest,
-                         testing::Values(Driver{"Packed", "GL_OES_packed_depth_stencil", true},
- Driver{"TwoBuffers", "", false},
- Driver{"Tiling", "GL_OES_packed_depth_stencil GL_QCOM_tiled_rendering", true}),
-[](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , RenderTextureOnDriverTest,
+    testing::Values(Driver{"Packed", "GL_OES_packed_depth_stencil", true}, Driver{"TwoBuffers", "", false},
+                    Driver{"Tiling", "GL_OES_packed_depth_stencil GL_QCOM_tiled_rendering", true}),
+    [](const auto& info) { return info.param.name; });
 
 using ExtendedRenderTextureTest = EngineTest;
 

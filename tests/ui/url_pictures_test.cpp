@@ -118,9 +118,9 @@ TEST_F(UrlPictureTest, AFailureShowsNothingAndLetsGoOfThePlaceholderAndTheCallba
         std::string body;
         std::string logLine;
     };
-    for (const Case& failure : {Case{404, solidPicture(4, 4, kRed), "not downloaded!"},
-                                Case{200, "<html>Sorry</html>", "found <html>"},
-                                Case{200, "noise", "is corrupted"}}) {
+    for (const Case& failure :
+         {Case{404, solidPicture(4, 4, kRed), "not downloaded!"},
+          Case{200, "<html>Sorry</html>", "found <html>"}, Case{200, "noise", "is corrupted"}}) {
         server.reply("cover.png", failure.body, failure.status);
         const RefPtr<Node> screen = makeRef<Node>();
         const WeakPtr<Sprite> placeholder = NodeUtils::getSpriteFromURL(
@@ -227,14 +227,15 @@ TEST_F(SpriteUrlTest, ReportsEachKindOfReplyAndThenLetsGoOfItsListener) {
         std::string body;
         std::vector<bool> reports;
     };
-    for (const Case& each : {Case{"missing", 404, "", {false}}, Case{"page", 200, "<!doctype html>", {false}},
-                             Case{"noise", 200, "noise", {}},
-                             Case{"odd", 200, pictureThatMentionsHtml(), {true}}}) {
+    for (const Case& each :
+         {Case{"missing", 404, "", {false}}, Case{"page", 200, "<!doctype html>", {false}},
+          Case{"noise", 200, "noise", {}}, Case{"odd", 200, pictureThatMentionsHtml(), {true}}}) {
         server.reply(each.path, each.body, each.status);
         const auto reports = std::make_shared<std::vector<bool>>();
-        scene().addChild(SpriteUrl::create())->initWithUrl(server.url(each.path), [reports](SpriteUrl* sprite) {
-            reports->push_back(sprite->isLoaded());
-        });
+        scene()
+            .addChild(SpriteUrl::create())
+            ->initWithUrl(server.url(each.path),
+                          [reports](SpriteUrl* sprite) { reports->push_back(sprite->isLoaded()); });
         finishRequests();
         EXPECT_EQ(*reports, each.reports) << each.path;
         EXPECT_EQ(reports.use_count(), 1) << each.path;
@@ -245,7 +246,8 @@ TEST_F(SpriteUrlTest, ALateReplyReachesNeitherASpriteThatIsGoneNorOneThatMovedOn
     server.reply("old.png", solidPicture(4, 4, kRed));
     server.reply("new.png", solidPicture(8, 8, kBlue));
     server.hold("old.png");
-    SpriteUrl::create()->initWithUrl(server.url("old.png"), [](SpriteUrl*) { ADD_FAILURE() << "called back"; });
+    SpriteUrl::create()->initWithUrl(server.url("old.png"),
+                                     [](SpriteUrl*) { ADD_FAILURE() << "called back"; });
     Tile* tile = scene().addChild(make<Tile>());
     tile->load(server.url("old.png"));
     tile->load(server.url("new.png"));
