@@ -41,9 +41,10 @@ void addEpisodeName(Node& body, const SerialSeasonEpisodeInfo& episode) {
 }
 
 Node* createButton(const std::string& text, Color3B color, std::function<void()> onTap) {
-    ColorButton* const button = ColorButton::createWithOption(
-        {largeUnits(kButtonWidth), largeUnits(kButtonHeight)},
-        ColorButton::plainOption(color, text, units(kTextSize), units(kButtonRadius)));
+    ColorButton::Option look = ColorButton::plainOption(color, text, units(kTextSize), units(kButtonRadius));
+    look.shadow = false;
+    ColorButton* const button =
+        ColorButton::createWithOption({largeUnits(kButtonWidth), largeUnits(kButtonHeight)}, look);
     button->onTap(std::move(onTap));
     return button;
 }

@@ -41,7 +41,8 @@ public:
 
     double position() const override { return stream_->position(); }
     double duration() const override {
-        return stream_->phase_ == FakeStream::Phase::Loading ? 0 : stream_->script.duration;
+        const bool isKnown = stream_->phase_ != FakeStream::Phase::Loading && stream_->script.tellsDuration;
+        return isKnown ? stream_->script.duration : 0;
     }
     double playableDuration() const override { return duration(); }
 

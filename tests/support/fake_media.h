@@ -19,6 +19,8 @@ struct StreamScript {
     std::optional<double> breaksOffAt;
     /// Of its one picture, which is 16 by 9.
     engine::Color3B color{40, 80, 120};
+    /// If false, its duration reads as unknown throughout.
+    bool tellsDuration = true;
 };
 
 /// A stream that was opened, as the test sees it. It outlives its player.

@@ -1,0 +1,86 @@
+#include "engine/scene/stage.h"
+#include "player/autonext_card.h"
+#include "player/player_settings.h"
+#include "player/player_test.h"
+#include "player/settings_popup.h"
+
+namespace test {
+namespace {
+using namespace engine;
+using namespace velunar;
+
+class AutonextTest : public PlayerTest {
+protected:
+    AutonextTest() { PlayerSettingsHelper::setAutonextEnabled(true); }
+
+    static bool countsDownFrom(int seconds) {
+        return findText("Автоматический переход\nк следующей серии через " + std::to_string(seconds)) !=
+               nullptr;
+    }
+};
+
+TEST_F(AutonextTest, TheCountdownOpensTheNextEpisodeInAPlayerOfItsOwn) {
+    openEpisode();
+    skipTo(9);
+    EXPECT_TRUE(countsDownFrom(30));
+    advance(1.1);
+    EXPECT_TRUE(countsDownFrom(29));
+    EXPECT_NEAR(find<AutonextCard>()->worldBox().right(), visibleSize().width, 0.1);
+    screenshot("player-countdown");
+
+    openSettings();
+    advance(28);
+    EXPECT_TRUE(countsDownFrom(1));
+    advance(0.5);
+    settle();
+    advance(0.5);
+    EXPECT_TRUE(findText("Storm, Сезон 1, Серия 2"));
+    EXPECT_EQ(SceneManager::getScenesStackSize(), 2);
+    EXPECT_FALSE(find<PlayerSettingsPopup>());
+    EXPECT_FALSE(media.streams.at(0)->isOpen());
+    EXPECT_TRUE(media.streams.at(1)->isPlaying());
+}
+
+TEST_F(AutonextTest, ASeasonsLastEpisodeLeadsToTheNextSeason) {
+    openEpisode({.season = 1, .episode = 2});
+    skipTo(587.5);
+    EXPECT_TRUE(countsDownFrom(12));
+    EXPECT_TRUE(findText("Сезон 2, Серия 1"));
+    advance(0.6);
+    tapText("Перейти");
+    EXPECT_EQ(catalogue.current_episode.ID, 201);
+    EXPECT_TRUE(findText("Storm, Сезон 2, Серия 1"));
+}
+
+TEST_F(AutonextTest, ACancelledCountdownNeverComesBack) {
+    openEpisode();
+    skipTo(9);
+    advance(0.6);
+    tapText("Отменить");
+    skipTo(3);
+    advance(40);
+    EXPECT_FALSE(find<AutonextCard>());
+    EXPECT_EQ(catalogue.current_episode.ID, 101);
+}
+
+TEST_F(AutonextTest, NoCardForAFilmForTheVeryLastEpisodeOrWhenItWasOffInTime) {
+    openFilm();
+    skipTo(550);
+    EXPECT_FALSE(find<AutonextCard>());
+    pressBack();
+
+    openEpisode({.season = 2, .episode = 2});
+    skipTo(9);
+    EXPECT_FALSE(find<AutonextCard>());
+    pressBack();
+
+    PlayerSettingsHelper::setAutonextEnabled(false);
+    openEpisode();
+    skipTo(9);
+    PlayerSettingsHelper::setAutonextEnabled(true);
+    tick();
+    EXPECT_FALSE(find<AutonextCard>());
+}
+
+}  // namespace
+}  // namespace test
