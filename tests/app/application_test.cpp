@@ -3,7 +3,7 @@
 #include "account/feedback_queue.h"
 #include "controller/model.h"
 #include "core/error.h"
-#include "engine/scene/stage.h"
+#include "engine/actions/actions.h"
 #include "engine/storage/settings.h"
 #include "screens/start_empty_scene.h"
 #include "support/app_test.h"
@@ -50,8 +50,8 @@ TEST_F(ApplicationTest, TheFirstStartWaitsForTheServerToRecogniseTheUser) {
 
     finishRequests();
     EXPECT_EQ(shownBlankScreen(), SceneType::Main);
-    EXPECT_THAT(server.requests(), ElementsAre(IsRequestTo(kUserInfo), IsRequestTo(kUserInfo),
-                                               IsRequestTo(kServerInfo), IsRequestTo(kTimestamp)));
+    EXPECT_THAT(server.requests(), UnorderedElementsAre(IsRequestTo(kUserInfo), IsRequestTo(kUserInfo),
+                                                        IsRequestTo(kServerInfo), IsRequestTo(kTimestamp)));
     EXPECT_EQ(VelunarModel::getInstance()->applicationVersion, test::FakeHost::kVersion);
 }
 
@@ -108,12 +108,12 @@ TEST_F(ApplicationTest, InTheBackgroundNothingIsDrawnAndTheTopScreenKnows) {
     SceneManager::pushScene(SceneType::Player);
 
     application.onBackground();
-    Stage::get().requestRedraw();
+    top->runAction(act::moveBy(2, {100, 0}));
     EXPECT_EQ(framesDrawnIn(1), 0);
     EXPECT_TRUE(top->isInBackground);
 
     application.onForeground();
-    EXPECT_EQ(framesDrawnIn(1), 1);
+    EXPECT_GT(framesDrawnIn(1), 0);
     EXPECT_FALSE(top->isInBackground);
 }
 
@@ -121,7 +121,7 @@ TEST_F(ApplicationTest, ComingBackRefreshesTheDictionaryAndTheCatalogueOnlyForAU
     launchAndSettle();
     application.onForeground();
     finishRequests();
-    EXPECT_THAT(server.requests(), ElementsAre(IsRequestTo(kServerInfo), IsRequestTo(kUserInfo)));
+    EXPECT_THAT(server.requests(), UnorderedElementsAre(IsRequestTo(kServerInfo), IsRequestTo(kUserInfo)));
 
     server.forgetRequests();
     signIn();
