@@ -128,7 +128,7 @@ TEST_F(LoginManagerTest, OnlyTheHostsFirstAnswerToAnAttemptCounts) {
     EXPECT_THAT(takeOutcomes(), ElementsAre("|"));
 
     client.startSocialLogin(SocialType::Facebook, onOk, onError);
-    answerInEveryWay();
+    bridge::callNative(host_class::kFacebookLogin, "onLoginSuccess", "token", "42");
     answerInEveryWay();
     EXPECT_THAT(takeOutcomes(), ElementsAre("ok"));
     EXPECT_THAT(server.requestsTo(kAuth), SizeIs(1));
