@@ -4,9 +4,11 @@
 #include "controller/model.h"
 #include "core/error.h"
 #include "engine/actions/actions.h"
+#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "screens/start_empty_scene.h"
 #include "support/app_test.h"
+#include "vocabulary/word_client.h"
 
 namespace velunar {
 namespace {
@@ -152,6 +154,25 @@ TEST_F(ApplicationTest, QueuedFeedbackGoesOutOnceTheServerHasRecognisedTheUser) 
     application.onForeground();
     finishRequests();
     EXPECT_THAT(server.requestsTo(kFeedback), SizeIs(2));
+}
+
+TEST_F(ApplicationTest, AUserWhomTheServerForgotLeavesNoMarksToTheNext) {
+    signIn();
+    launchAndSettle();
+    auto* const words = VideoDictionaryWordInfoAPIManager::getInstance();
+    server.reply("wordinfo.php", R"({"is_word_added":1})");
+    words->requestWordInfo({.word = "cat"}, {}, {});
+    finishRequests();
+    ASSERT_TRUE(words->getWordInfo("cat").is_word_added);
+    files::write(dataPath("previews_cache"), "the user's titles");
+
+    server.reply(kUserInfo, R"({"error":"no session"})");
+    application.onForeground();
+    finishRequests();
+
+    EXPECT_EQ(shownBlankScreen(), SceneType::Login);
+    EXPECT_FALSE(words->getWordInfo("cat").is_word_added);
+    EXPECT_EQ(files::read(dataPath("previews_cache")), "");
 }
 
 }  // namespace
