@@ -4,7 +4,7 @@
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/base/notify.h"
-#include "engine/scene/draw_node.h"
+#include "ui/dotted_line.h"
 #include "ui/elements.h"
 #include "ui/node_utils.h"
 #include "vocabulary/word_card.h"
@@ -20,9 +20,8 @@ constexpr Color3B kOpenBandColor{37, 186, 115};
 constexpr double kBandFadeSeconds = 0.42;
 constexpr Vec2 kShadowOffset{3, -3};
 
-/// Half the distance between two dots, as a share of a space.
-constexpr double kDotHalfStep = 0.4;
-constexpr double kDotRadius = 1;
+/// The distance between two dots of the underline, as a share of a space.
+constexpr float kDotPitch = 0.8F;
 
 /// As a share of the word's height.
 constexpr double kIconAreaWidth = 1.1;
@@ -50,18 +49,6 @@ Sprite* createBand(const SubtitleToken& token, Size wordSize, float spaceWidth) 
     band->stretchTo({wordSize.width - (coversSpace ? 0 : spaceWidth), wordSize.height});
     band->setOpacity(token.expression ? kExpressionBandOpacity : 0);
     return band;
-}
-
-DrawNode* createUnderline(float textWidth, float spaceWidth, Color3B color) {
-    const auto halfStep = static_cast<float>(kDotHalfStep * spaceWidth);
-    const double step = 2.0 * halfStep;
-    auto* underline = DrawNode::create();
-    int dots = 0;
-    for (; step > 0 && step * (dots + 1) < textWidth; ++dots) {
-        underline->drawDot({1.5 * halfStep + step * dots, 0}, kDotRadius, color);
-    }
-    underline->setContentSize({step * dots - 0.5 * halfStep, 1});
-    return underline;
 }
 
 }  // namespace
@@ -97,7 +84,7 @@ void WordButton::addWord(const SubtitleToken& token) {
     word_ = addChild(Layout::create(label->contentSize()));
     band_ = addAt(*word_, createBand(token, label->contentSize(), spaceWidth), anchor::kBottomLeft, {});
     addCentered(*word_, label);
-    addAt(*word_, createUnderline(textWidth, spaceWidth, color), anchor::kBottom, {textWidth / 2, 0});
+    addAt(*word_, createDottedLine(textWidth, kDotPitch * spaceWidth, color), anchor::kBottom, {textWidth / 2, 0});
     onActingTouch(*word_, [this](Node& layer) { openCard(layer); });
 }
 

@@ -54,7 +54,7 @@ TEST_F(DictionarySceneTest, ARowSpeaksItsWordOrOpensItsCardWithoutTheAddButton) 
 
 TEST_F(DictionarySceneTest, OnlyTheRowsNearTheViewAreBuiltAndLongTextsAreShortened) {
     std::vector<std::string> words(499, "word");
-    words.emplace_back("rather long expression");
+    words.emplace_back("long expression");
     words.emplace_back(100'000, 'w');
     open(words);
     screenshot("dictionary");
@@ -62,6 +62,9 @@ TEST_F(DictionarySceneTest, OnlyTheRowsNearTheViewAreBuiltAndLongTextsAreShorten
     EXPECT_THAT(find<DynamicLoadingScrollView>()->children(), SizeIs(Lt(40)));
     EXPECT_THAT(shownTexts(), IsSupersetOf({MatchesRegex("a w{5,40}\\.\\.\\."), MatchesRegex(" —.*\\.\\.\\.")}));
     EXPECT_EQ(findText(" — слово 501"), nullptr);
+    for (const Label* label : findAll<Label>()) {
+        EXPECT_LE(label->boundingBox().right(), label->parent()->width()) << label->text();
+    }
 }
 
 TEST_F(DictionarySceneTest, AnEmptyDictionaryInvitesTheUserToWatch) {

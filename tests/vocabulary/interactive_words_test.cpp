@@ -117,6 +117,7 @@ TEST_F(InteractiveWordsTest, TheFirstWordOfAnExplanationCarriesTheIconThatPlaysI
 
 // `showLine` lets its parser go at once, so every tap on its words is made after the tokens are gone.
 TEST_F(InteractiveWordsTest, WordsAndCardsMayOutliveEachOtherAndLeaveNothingBehind) {
+    settle();
     const int nodesBefore = Node::liveCount();
     Layout* line = showLine(R"(<expr base="light up">lit up</expr> light)");
     tapWord("lit");

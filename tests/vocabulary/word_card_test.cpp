@@ -171,15 +171,13 @@ TEST_F(WordCardTest, AnAdditionAnsweredLateReachesItsOwnCardInItsNewFormAndNoOth
     EXPECT_TRUE(isOnScreen(kAddedNote));
     tapAndSettle(findPicture("X.png"));
 
+    tapAndSettle(findText("on "));
     tapAndSettle(findText("Turn "));
     server.hold(kAdd);
     tapText(kAddButton);
     tapWord("on");
-    advance(1);
-    ASSERT_TRUE(runUntil([&] {
-        advance(1);
-        return findText(kAddButton) != nullptr;
-    }));
+    advance(2);
+    ASSERT_NE(findText(kAddButton), nullptr);
     server.release(kAdd);
     settle();
     EXPECT_EQ(findText(kAddedNote), nullptr);
