@@ -25,7 +25,8 @@ void SubtitleLineAsWords(benchmark::State& state) {
     Node& scene = emptyScene();
     for ([[maybe_unused]] auto _ : state) {
         InteractiveWordsParser parser(kFifteenWords);
-        benchmark::DoNotOptimize(parser.createInteractiveWords(kLineWidth, kRegularFont, kFontSize, kWhite, &scene));
+        benchmark::DoNotOptimize(
+            parser.createInteractiveWords(kLineWidth, kRegularFont, kFontSize, kWhite, &scene));
         releaseFrameObjects();
     }
 }
@@ -82,7 +83,10 @@ void DictionaryPlainSelectionSort(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(DictionaryPlainSelectionSort)->RangeMultiplier(4)->Range(256, 16'384)->Complexity(benchmark::oNSquared);
+BENCHMARK(DictionaryPlainSelectionSort)
+    ->RangeMultiplier(4)
+    ->Range(256, 16'384)
+    ->Complexity(benchmark::oNSquared);
 
 }  // namespace
 }  // namespace bench

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "core/string_utils.h"
-#include "engine/base/utf8.h"
+#include "engine/graphics/text_layout.h"
 #include "engine/scene/stage.h"
 #include "ui/dotted_line.h"
 #include "ui/elements.h"
@@ -71,8 +71,8 @@ void NodeUtils::fixLabelWidth(Label* label, float maxWidth) {
     if (maxWidth >= shownWidth) {
         return;
     }
-    // Titles come from the server, and counting throws on what is not UTF-8.
-    const std::string text = toValidUtf8(label->text());
+    // The width is that of what the label draws, which is UTF-8 and may be less than it was given.
+    const std::string text = drawableText(label->text());
     const int fitting = truncateToInt(static_cast<float>(utf8_length(text)) * maxWidth / shownWidth);
     const int ellipsisLength = std::ssize(kEllipsis);
     std::string start = fitting > ellipsisLength ? utf8_substr(text, 0, fitting - ellipsisLength) : "";

@@ -84,7 +84,8 @@ void WordButton::addWord(const SubtitleToken& token) {
     word_ = addChild(Layout::create(label->contentSize()));
     band_ = addAt(*word_, createBand(token, label->contentSize(), spaceWidth), anchor::kBottomLeft, {});
     addCentered(*word_, label);
-    addAt(*word_, createDottedLine(textWidth, kDotPitch * spaceWidth, color), anchor::kBottom, {textWidth / 2, 0});
+    addAt(*word_, createDottedLine(textWidth, kDotPitch * spaceWidth, color), anchor::kBottom,
+          {textWidth / 2, 0});
     onActingTouch(*word_, [this](Node& layer) { openCard(layer); });
 }
 

@@ -87,7 +87,8 @@ TEST_F(DictionaryClientTest, BadRepliesNeverSpoilTheFile) {
     load(dictionaryReply({"other"}), 500);
     EXPECT_EQ(heldWords(), Words{"kept"});
 
-    load(R"({"words": [{"user_word_id": 1, "word": "a"}, {"word": "no id"}, 5, {"user_word_id": 2, "word": 2}]})");
+    load(
+        R"({"words": [{"user_word_id": 1, "word": "a"}, {"word": "no id"}, 5, {"user_word_id": 2, "word": 2}]})");
     EXPECT_EQ(heldWords(), (Words{"a", ""})) << "a list without a timestamp is used, unsorted";
     EXPECT_EQ(fileOf(12), good);
 }
@@ -151,8 +152,8 @@ TEST(DictionaryOrderTest, EqualWordsEndUpAsInASelectionSort) {
     }
 
     sortDictionary(words, kSortByAlphabet);
-    EXPECT_TRUE(
-        std::ranges::equal(words, expected, {}, &DictionaryWord::user_word_id, &DictionaryWord::user_word_id));
+    EXPECT_TRUE(std::ranges::equal(words, expected, {}, &DictionaryWord::user_word_id,
+                                   &DictionaryWord::user_word_id));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(DictionarySceneTest, OnlyTheRowsNearTheViewAreBuiltAndLongTextsAreShorten
     screenshot("dictionary");
 
     EXPECT_THAT(find<DynamicLoadingScrollView>()->children(), SizeIs(Lt(40)));
-    EXPECT_THAT(shownTexts(), IsSupersetOf({MatchesRegex("a w{5,40}\\.\\.\\."), MatchesRegex(" —.*\\.\\.\\.")}));
+    EXPECT_THAT(shownTexts(),
+                IsSupersetOf({MatchesRegex("a w{5,40}\\.\\.\\."), MatchesRegex(" —.*\\.\\.\\.")}));
     EXPECT_EQ(findText(" — слово 501"), nullptr);
     for (const Label* label : findAll<Label>()) {
         EXPECT_LE(label->boundingBox().right(), label->parent()->width()) << label->text();

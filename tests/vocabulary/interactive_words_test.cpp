@@ -15,7 +15,9 @@ class InteractiveWordsTest : public VocabularyTest {
 protected:
     static Size sizeOf(const std::string& text) { return regularLabel(text, kFontSize)->contentSize(); }
     static Rect boxOf(const std::string& word) { return findText(word + " ")->worldBox(); }
-    static Node& bandOf(const std::string& word) { return *findText(word + " ")->parent()->children().front(); }
+    static Node& bandOf(const std::string& word) {
+        return *findText(word + " ")->parent()->children().front();
+    }
 
     static std::vector<std::size_t> wordsPerRow(const Node* block) {
         std::vector<std::size_t> counts;
@@ -59,7 +61,8 @@ TEST_F(InteractiveWordsTest, AnExpressionStandsOnOneBandAndIsLookedUpAsAWhole) {
 
     tapWord("Gave");
     settle();
-    EXPECT_THAT(server.requestsTo("word=give%20up%20on&post_id=31&piece_index=4&expression_form="), SizeIs(1));
+    EXPECT_THAT(server.requestsTo("word=give%20up%20on&post_id=31&piece_index=4&expression_form="),
+                SizeIs(1));
     EXPECT_EQ(bandOf("Gave").opacity(), 102);
 }
 
@@ -100,9 +103,9 @@ TEST_F(InteractiveWordsTest, TheChosenPhaseOfATouchOpensTheCard) {
 }
 
 TEST_F(InteractiveWordsTest, TheFirstWordOfAnExplanationCarriesTheIconThatPlaysItsVideo) {
-    InteractiveWordsParser parser(R"(Well, I <expr base="give up">gave up</expr> on him, so <explanation url=")" +
-                                  server.url("why.mp4") +
-                                  R"("><expr base="e">break a leg</expr> tonight</explanation>!)");
+    InteractiveWordsParser parser(
+        R"(Well, I <expr base="give up">gave up</expr> on him, so <explanation url=")" +
+        server.url("why.mp4") + R"("><expr base="e">break a leg</expr> tonight</explanation>!)");
     parser.setShadow(kBlack);
     showLine(parser);
     screenshot("word-rows");

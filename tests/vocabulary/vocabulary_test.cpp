@@ -29,7 +29,8 @@ void VocabularyTest::teachServer() {
 
 std::string VocabularyTest::lightReply(const std::string& translation, bool isAdded) const {
     return withAddresses(R"({"base_word": "lights", "is_word_added": )" + std::to_string(isAdded) + R"(,
-        "word": {"base_word": "light", "article": "a", "translation": ")" + translation + R"(",
+        "word": {"base_word": "light", "article": "a", "translation": ")" +
+                             translation + R"(",
             "part_of_speech": "noun", "parts_of_speech": {
             "noun": {"part_of_speech": "noun", "part_of_speech_ru": "существительное", "article": "a",
                      "values": [{"value": "свет"}, {"value": "огонь"}]},
@@ -54,9 +55,10 @@ std::string VocabularyTest::lightReply(const std::string& translation, bool isAd
 std::string VocabularyTest::dictionaryReply(const std::vector<std::string>& words, int timestamp) const {
     std::string entries;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        entries += formatText(R"(%s{"user_word_id": %zu, "word": "%s", "article": "a", "translation": "слово %zu",
+        entries +=
+            formatText(R"(%s{"user_word_id": %zu, "word": "%s", "article": "a", "translation": "слово %zu",
                                     "sound_url": "@audio/word%zu.mp3"})",
-                              i == 0 ? "" : ",", i + 1, words[i].c_str(), i + 1, i + 1);
+                       i == 0 ? "" : ",", i + 1, words[i].c_str(), i + 1, i + 1);
     }
     return withAddresses(R"({"ts": )" + std::to_string(timestamp) + R"(, "words": [)" + entries + "]}",
                          server.url());

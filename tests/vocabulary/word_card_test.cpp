@@ -205,14 +205,16 @@ TEST_F(WordCardTest, TheBigFormCountsTheSpeakersThatItListsFromTheFirst) {
         tapAndSettle(findPicture("sound.png"));
     }
     tapAndSettle(findText("Dot"));
-    EXPECT_THAT(playedRecordings(), ElementsAre("/audio/0.mp3", "/audio/3.mp3", "/audio/0.mp3", "/audio/3.mp3"));
+    EXPECT_THAT(playedRecordings(),
+                ElementsAre("/audio/0.mp3", "/audio/3.mp3", "/audio/0.mp3", "/audio/3.mp3"));
     EXPECT_EQ(findText("Ada")->opacity(), 100);
     EXPECT_EQ(findText("Dot")->opacity(), 255);
 }
 
 TEST_F(WordCardTest, ALongListOfSpeakersFollowsTheChosenOneUpToItsEnd) {
     const std::string others = repeated(R"({"id": "1", "name": "Ada", "enabled": "1"})", 19);
-    server.reply(kLookup, R"({"speakers_array": [)" + others + R"(, {"id": "2", "name": "Zed", "enabled": "1"}]})");
+    server.reply(kLookup,
+                 R"({"speakers_array": [)" + others + R"(, {"id": "2", "name": "Zed", "enabled": "1"}]})");
     openBig();
     EXPECT_FALSE(isOnScreen("Zed"));
     for (int taps = 0; taps < 20; ++taps) {
@@ -241,11 +243,11 @@ TEST_F(WordCardTest, ExamplesDoNotTurnWhileOnePlays) {
 
 TEST_F(WordCardTest, AnEmptyOrEnormousAnswerGivesACardThatStillWorks) {
     const std::string text = '"' + repeated("word ", 20'000) + '"';
-    const std::string enormous =
-        R"({"word": {"base_word": )" + text + R"(, "translation": )" + text +
-        R"(, "parts_of_speech": {"a": {"values": [)" + repeated(R"({"value": "v"})", 20'000) + "]}}}," +
-        R"("speakers_array": [)" + repeated(R"({"id": "1", "enabled": "1"})", 20'000) + "]," +
-        R"("videos": [{"phrase_en": )" + text + "}," + repeated("{}", 20'000) + "]}";
+    const std::string enormous = R"({"word": {"base_word": )" + text + R"(, "translation": )" + text +
+                                 R"(, "parts_of_speech": {"a": {"values": [)" +
+                                 repeated(R"({"value": "v"})", 20'000) + "]}}}," + R"("speakers_array": [)" +
+                                 repeated(R"({"id": "1", "enabled": "1"})", 20'000) + "]," +
+                                 R"("videos": [{"phrase_en": )" + text + "}," + repeated("{}", 20'000) + "]}";
     for (const std::string& reply : {std::string("[]"), enormous}) {
         server.reply(kLookup, reply);
         openBig();
@@ -268,7 +270,8 @@ TEST_F(UprightWordCardTest, TheMeaningsLieAboveTheExamples) {
     tapAndSettle(findText(kOtherMeanings));
     screenshot("card-big");
     expectBigFormFitsTheScreen();
-    EXPECT_GT(find<ScrollViewExtended>()->worldBox().bottom(), findText("Пример использования")->worldBox().top());
+    EXPECT_GT(find<ScrollViewExtended>()->worldBox().bottom(),
+              findText("Пример использования")->worldBox().top());
 }
 
 }  // namespace

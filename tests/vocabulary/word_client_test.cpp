@@ -64,14 +64,16 @@ TEST_F(WordClientTest, AReplyFillsTheRecordAndTheSavedWord) {
     const WordQueryParams query{.word = "lights", .post_id = 3, .piece_index = 4};
     const WordInfo info = lookUp(query);
 
-    EXPECT_THAT(info, FieldsAre("lights", "light", false, "a", "свет", "noun", SizeIs(4), SizeIs(2), SizeIs(2)));
+    EXPECT_THAT(info,
+                FieldsAre("lights", "light", false, "a", "свет", "noun", SizeIs(4), SizeIs(2), SizeIs(2)));
     EXPECT_THAT(info.speakers.at(0),
                 FieldsAre(1, "ada", "Ada", "en", "UK", true, -3, "британский", server.url("audio/0.mp3")));
     EXPECT_FALSE(info.speakers.at(1).enabled);
     EXPECT_THAT(info.videos.at(0), FieldsAre(5, 6, 7, "Turn on the light.", "Включи свет.", 3, 9,
                                              server.url("first.mp4"), server.url("poster1.png")));
     EXPECT_EQ(info.videos.at(1).id, 0);
-    EXPECT_THAT(info.parts_of_speech.at(0), FieldsAre("noun", "существительное", "a", ElementsAre("свет", "огонь")));
+    EXPECT_THAT(info.parts_of_speech.at(0),
+                FieldsAre("noun", "существительное", "a", ElementsAre("свет", "огонь")));
 
     const auto audio = [&](const char* name) { return server.url("audio/") + name; };
     EXPECT_EQ(NodeUtils::createMyWordStruct(info, query),
@@ -91,7 +93,8 @@ TEST_F(WordClientTest, MissingAndMistypedFieldsKeepTheirDefaults) {
 
     EXPECT_THAT(outcomes, ElementsAre(0));
     EXPECT_THAT(info, FieldsAre("go", "go", false, "", "", "", _, IsEmpty(), IsEmpty()));
-    EXPECT_THAT(info.speakers, ElementsAre(Field(&Speaker::audio_url, "only"), Field(&Speaker::audio_url, "")));
+    EXPECT_THAT(info.speakers,
+                ElementsAre(Field(&Speaker::audio_url, "only"), Field(&Speaker::audio_url, "")));
 }
 
 TEST_F(WordClientTest, FailuresAreToldApartAndLeaveTheCacheAlone) {
