@@ -60,16 +60,13 @@ void SpriteUrl::startDownloading() {
 void SpriteUrl::onImageDownloaded(const HttpResponse* response) {
     if (!response || url_.empty()) {
         report(nullptr);
-    } else if (!response->succeeded()) {
-        report(this);
-    } else if (initWithCachedTexture(TextureCache::get().add(url_, Texture::fromEncoded(response->body)))) {
-        fitToSize();
-        report(this);
-    } else if (response->body.find("html") != std::string::npos) {
-        report(this);
-    } else {
-        reset();
+        return;
     }
+    if (response->succeeded() &&
+        initWithCachedTexture(TextureCache::get().add(url_, Texture::fromEncoded(response->body)))) {
+        fitToSize();
+    }
+    report(this);
 }
 
 void SpriteUrl::fitToSize() {

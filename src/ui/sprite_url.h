@@ -14,8 +14,8 @@ namespace velunar {
 /// A sprite that fetches its own picture, from the texture cache or else from the network.
 class SpriteUrl : public engine::Sprite {
 public:
-    /// Called once, also when the download fails: `isLoaded` tells which. A reply that is neither a picture
-    /// nor a web page calls nothing, and neither does a sprite that is gone by then.
+    /// Called once, also when the download fails or is no picture: `isLoaded` tells which. A sprite that
+    /// is gone by then calls nothing.
     using Listener = std::function<void(SpriteUrl* sprite)>;
 
     static SpriteUrl* create() { return engine::make<SpriteUrl>(); }

@@ -229,7 +229,7 @@ TEST_F(SpriteUrlTest, ReportsEachKindOfReplyAndThenLetsGoOfItsListener) {
     };
     for (const Case& each :
          {Case{"missing", 404, "", {false}}, Case{"page", 200, "<!doctype html>", {false}},
-          Case{"noise", 200, "noise", {}}, Case{"odd", 200, pictureThatMentionsHtml(), {true}}}) {
+          Case{"noise", 200, "noise", {false}}, Case{"odd", 200, pictureThatMentionsHtml(), {true}}}) {
         server.reply(each.path, each.body, each.status);
         const auto reports = std::make_shared<std::vector<bool>>();
         scene()
