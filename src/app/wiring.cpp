@@ -11,6 +11,8 @@
 #include "core/user_manager.h"
 #include "player/audio_player.h"
 #include "player/view_scene.h"
+#include "screens/about_film_scene.h"
+#include "screens/about_serial_scene.h"
 #include "screens/start_empty_scene.h"
 #include "vocabulary/dictionary_scene.h"
 #include "vocabulary/word_client.h"
@@ -26,6 +28,8 @@ void registerScreens() {
     SceneManager::registerScreen<StartEmptyScene>(SceneType::StartEmpty);
     SceneManager::registerScreen<VelunarDictionaryScene>(SceneType::Dictionary);
     SceneManager::registerScreen<FeedbackScene>(SceneType::Feedback);
+    SceneManager::registerScreen<VelunarAboutDedodAcene>(SceneType::AboutFilm);
+    SceneManager::registerScreen<VelunarAboutSerialScene>(SceneType::AboutSerial);
 }
 
 void defineNativeEntries() {

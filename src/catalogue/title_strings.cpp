@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "catalogue/api_manager.h"
+#include "core/string_utils.h"
 #include "core/utils.h"
 
 namespace velunar {
@@ -40,6 +41,10 @@ std::string VelunarStringUtils::getGenreString(const PreviewInfo& preview) {
         }
     }
     return names;
+}
+
+std::string countText(int count, const std::vector<std::string>& forms) {
+    return std::to_string(count) + TavrikStringUtils::getStringForPlural(count, forms);
 }
 
 }  // namespace velunar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "catalogue/records.h"
 
@@ -16,5 +17,8 @@ public:
     /// The Russian names, joined by commas. An unknown genre is left out.
     static std::string getGenreString(const PreviewInfo& preview);
 };
+
+/// The number, and straight after it the form that goes with it: that of 1, of 2 or of 5.
+std::string countText(int count, const std::vector<std::string>& forms);
 
 }  // namespace velunar

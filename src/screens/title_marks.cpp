@@ -12,8 +12,6 @@ namespace {
 constexpr int kBarCount = 3;
 constexpr int kBarHeightPerWidth = 3;
 
-constexpr int kEasy = 1;
-constexpr int kHard = 3;
 constexpr Color3B kEasyColor{121, 193, 119};
 constexpr Color3B kMediumColor{255, 181, 52};
 constexpr Color3B kHardColor{222, 92, 92};
@@ -26,10 +24,10 @@ constexpr const char* kFlags[] = {
 };
 
 Color3B colorOf(int difficulty) {
-    if (difficulty == kEasy) {
+    if (difficulty == kEasyDifficulty) {
         return kEasyColor;
     }
-    return difficulty == kHard ? kHardColor : kMediumColor;
+    return difficulty == kHardDifficulty ? kHardColor : kMediumColor;
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ namespace velunar {
 inline constexpr char kRatingStar[] = "ZudedeVuvorodVelunar/preview_res/rating_star.png";
 inline constexpr engine::Color3B kUnlitMarkColor{214, 214, 214};
 
+inline constexpr int kEasyDifficulty = 1;
+inline constexpr int kMediumDifficulty = 2;
+inline constexpr int kHardDifficulty = 3;
+
 /// From this age limit on, it is worth showing.
 inline constexpr int kLowestShownAgeLimit = 16;
 
