@@ -13,6 +13,8 @@
 #include "player/view_scene.h"
 #include "screens/about_film_scene.h"
 #include "screens/about_serial_scene.h"
+#include "screens/light_scene.h"
+#include "screens/select_chapter_scene.h"
 #include "screens/start_empty_scene.h"
 #include "vocabulary/dictionary_scene.h"
 #include "vocabulary/word_client.h"
@@ -24,6 +26,8 @@ void registerScreens() {
     SceneManager::registerScreen<LoginScene>(SceneType::Login);
     SceneManager::registerScreen<VelunarLoginEmailScene>(SceneType::LoginEmail);
     SceneManager::registerScreen<VelunarLoginRegistrationScene>(SceneType::Registration);
+    SceneManager::registerScreen<VelunarSelectChapterScene>(SceneType::SelectChapter);
+    SceneManager::registerScreen<VelunarLightScene>(SceneType::LightSerial);
     SceneManager::registerScreen<VelunarViewScene>(SceneType::Player);
     SceneManager::registerScreen<StartEmptyScene>(SceneType::StartEmpty);
     SceneManager::registerScreen<VelunarDictionaryScene>(SceneType::Dictionary);

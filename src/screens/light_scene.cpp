@@ -73,10 +73,12 @@ void VelunarLightScene::showSerial(const FullInfo& info) {
 
 float VelunarLightScene::addHeader(const FullInfo& info) {
     const float margin = units(kMargin);
-    const float posterWidth = units(ScreenSizeManager::isTablet() ? kPosterWidthOnTablet : kPosterWidthOnPhone);
-    const Rect poster = addAt(*view_, Poster::create(VelunarStringUtils::getPosterUrl(preview()), posterWidth),
-                              anchor::kTopLeft, {margin, view_->height() - margin})
-                            ->boundingBox();
+    const float posterWidth =
+        units(ScreenSizeManager::isTablet() ? kPosterWidthOnTablet : kPosterWidthOnPhone);
+    const Rect poster =
+        addAt(*view_, Poster::create(VelunarStringUtils::getPosterUrl(preview()), posterWidth),
+              anchor::kTopLeft, {margin, view_->height() - margin})
+            ->boundingBox();
 
     Vec2 corner{poster.right() + margin, poster.top()};
     for (Label* line : {regularLabel(preview().title_en, units(text_size::kTitle), palette::kAccent),
@@ -100,8 +102,8 @@ void VelunarLightScene::showSeason(int index) {
 
     float listHeight = 0;
     for (const SerialSeasonEpisodeInfo& episode : seasons()[static_cast<std::size_t>(index)].episodes) {
-        EpisodeRow* row =
-            episodeList_->addChild(EpisodeRow::create(episode, episodeList_->width(), margin, markListener()));
+        EpisodeRow* row = episodeList_->addChild(
+            EpisodeRow::create(episode, episodeList_->width(), margin, markListener()));
         row->onTap([this, episode] { showEpisodeScene(episode); });
         watchedMarks_.emplace_back(&row->watchedMark());
         listHeight += row->height();

@@ -65,8 +65,9 @@ Layout* VelunarSelectChapterScene::createInnerLayout(const SerialSeasonInfo& sea
         if (column == 0) {
             rowTop = bottom;
         }
-        Node* panel = addAt(*page, createEpisodePanel(episode, panelSize, count, false), anchor::kTopLeft,
-                            {margin + (margin + panelSize.width) * static_cast<float>(column), rowTop}, kPanelZ);
+        Node* panel =
+            addAt(*page, createEpisodePanel(episode, panelSize, count, false), anchor::kTopLeft,
+                  {margin + (margin + panelSize.width) * static_cast<float>(column), rowTop}, kPanelZ);
         panel->setName(std::to_string(index++));
         bottom = std::min(bottom, rowTop - panel->height() - spacing_);
     }
@@ -107,8 +108,9 @@ Button* VelunarSelectChapterScene::createEpisodePanel(const SerialSeasonEpisodeI
     const float gap = kPanelGap * panelSize.height;
     Label* number =
         regularLabel(episodeCaption(episode), NodeUtils::getFontSize(FontSize::Step1), kNumberColor);
-    Label* title = wrapped(
-        regularLabel(episode.title_en, NodeUtils::getFontSize(FontSize::Step2), kTitleColor), panelSize.width);
+    Label* title =
+        wrapped(regularLabel(episode.title_en, NodeUtils::getFontSize(FontSize::Step2), kTitleColor),
+                panelSize.width);
 
     Button* panel = Button::createArea(
         {panelSize.width, number->height() + thumbnailSize.height + title->height() + 3 * gap});
@@ -126,7 +128,8 @@ Button* VelunarSelectChapterScene::createEpisodePanel(const SerialSeasonEpisodeI
     const float thumbnailTop = number->y() - number->height() - gap;
     if (!episode.thumbnail.empty()) {
         const auto onThumbnail = [this, episodeCount](Sprite*) { countPicture(episodeCount); };
-        addAt(*panel, NodeUtils::getSpriteFromURL(episode.thumbnail, thumbnailSize, whileAlive(this, onThumbnail)),
+        addAt(*panel,
+              NodeUtils::getSpriteFromURL(episode.thumbnail, thumbnailSize, whileAlive(this, onThumbnail)),
               anchor::kTopLeft, {0, thumbnailTop});
     }
     addAt(*panel, title, anchor::kTopLeft, {0, thumbnailTop - thumbnailSize.height - gap});

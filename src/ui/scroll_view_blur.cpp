@@ -58,6 +58,7 @@ void ScrollViewBlur::createBlurTexture() {
     if (const RefPtr<Texture> texture = renderBlurred(*content, area, blur)) {
         panel->setTexture(texture);
         panel->setScale(blur_scale);
+        copyHeight_ = content->height();
         logLine("create blur texture completed");
     }
 }
@@ -68,7 +69,9 @@ void ScrollViewBlur::setBlurTexCoords() {
         logLine("panel_sprite == nullptr!");
         return;
     }
-    const Vec2 aboveView{0, height() - innerContainer().y()};
+    // The copy and the content share their top edge; the window counts from the bottom of the copy.
+    const float belowCopy = copyHeight_ ? innerSize().height - *copyHeight_ : 0;
+    const Vec2 aboveView{0, height() - innerContainer().y() - belowCopy};
     panel->setTextureRect({aboveView / blur_scale, Size{visibleSize().width, panel_height} / blur_scale});
 }
 

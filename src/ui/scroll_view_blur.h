@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/sprite.h"
 #include "engine/widgets/scroll_view.h"
@@ -12,7 +13,7 @@ namespace velunar {
 /// The blur is rendered only when asked for; scrolling moves the panel's window onto it.
 class ScrollViewBlur : public engine::ScrollView {
 public:
-    /// Makes a copy of the content, which is drawn once and dropped.
+    /// Makes a copy of the content, or of its upper part, which is drawn once and dropped.
     using ContentFactory = std::function<engine::Layout*()>;
 
     /// The panel belongs to the screen, and may be null.
@@ -37,6 +38,8 @@ private:
     engine::WeakPtr<engine::Sprite> panel_sprite;
     float panel_height = 0;
     engine::Color4B background_color = engine::kBlack;
+    /// Of the copy that was last blurred.
+    std::optional<float> copyHeight_;
 };
 
 }  // namespace velunar
