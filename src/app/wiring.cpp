@@ -15,6 +15,9 @@
 #include "screens/about_serial_scene.h"
 #include "screens/light_scene.h"
 #include "screens/select_chapter_scene.h"
+#include "screens/about_scene.h"
+#include "screens/main_scene.h"
+#include "screens/search_scene.h"
 #include "screens/start_empty_scene.h"
 #include "vocabulary/dictionary_scene.h"
 #include "vocabulary/word_client.h"
@@ -28,12 +31,15 @@ void registerScreens() {
     SceneManager::registerScreen<VelunarLoginRegistrationScene>(SceneType::Registration);
     SceneManager::registerScreen<VelunarSelectChapterScene>(SceneType::SelectChapter);
     SceneManager::registerScreen<VelunarLightScene>(SceneType::LightSerial);
+    SceneManager::registerScreen<VelunarMainScene>(SceneType::Main);
     SceneManager::registerScreen<VelunarViewScene>(SceneType::Player);
+    SceneManager::registerScreen<VelunarAboutScene>(SceneType::About);
     SceneManager::registerScreen<StartEmptyScene>(SceneType::StartEmpty);
     SceneManager::registerScreen<VelunarDictionaryScene>(SceneType::Dictionary);
     SceneManager::registerScreen<FeedbackScene>(SceneType::Feedback);
     SceneManager::registerScreen<VelunarAboutDedodAcene>(SceneType::AboutFilm);
     SceneManager::registerScreen<VelunarAboutSerialScene>(SceneType::AboutSerial);
+    SceneManager::registerScreen<VelunarSearchScene>(SceneType::Search);
 }
 
 void defineNativeEntries() {

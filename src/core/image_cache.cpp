@@ -2,6 +2,7 @@
 
 #include "engine/base/hash.h"
 #include "engine/base/ui_thread.h"
+#include "engine/base/workers.h"
 #include "engine/scene/render_texture.h"
 #include "engine/storage/files.h"
 
@@ -13,18 +14,31 @@ std::string folderPath() {
     return files::writableDirectory() + "image_cache/";
 }
 
-/// Empty on failure.
-std::string encodeTexture(Texture& texture, Image::Format format) {
+std::optional<Image> readBack(Texture& texture) {
     RenderTexture* const target = RenderTexture::create(texture.width(), texture.height());
     if (!target) {
-        return {};
+        return std::nullopt;
     }
     Sprite* const sprite = Sprite::create(&texture);
     sprite->setAnchor({0, 0});
     target->beginWithClear(kTransparent);
     target->render(*sprite);
     target->end();
-    return target->toImage().encode(format);
+    return target->toImage();
+}
+
+/// For any thread. Reading pixels back stalls the frame, so a texture that has its file is decoded anew.
+Texture::Source pixelsOf(Texture& texture) {
+    if (auto encoded = texture.encoded()) {
+        return [encoded = std::move(encoded)] { return Image::decode(*encoded); };
+    }
+    return [image = readBack(texture)] { return image; };
+}
+
+void writePicture(const std::string& path, const std::optional<Image>& image, Image::Format format) {
+    if (const std::string bytes = image ? image->encode(format) : ""; !bytes.empty()) {
+        files::write(path, bytes);
+    }
 }
 
 }  // namespace
@@ -49,9 +63,7 @@ void ImageCache::saveImage(const std::string& url, Texture* texture, const std::
     const Image::Format format = ext == "jpg" ? Image::Format::Jpeg : Image::Format::Png;
     files::remove(path);
     UiThread::post([path, format, held = RefPtr(texture)] {
-        if (const std::string bytes = encodeTexture(*held, format); !bytes.empty()) {
-            files::write(path, bytes);
-        }
+        Workers::run([path, format, pixels = pixelsOf(*held)] { writePicture(path, pixels(), format); });
     });
 }
 

@@ -17,8 +17,8 @@ public:
     static std::string getImagePath(const std::string& url);
     static std::string getHashedFilename(const std::string& url);
 
-    /// Drops the old entry at once and writes the new one with the next frame: a JPEG if `ext` is "jpg",
-    /// else a PNG. A failure leaves no entry.
+    /// Drops the old entry at once and has a worker write the new one from the next frame on: a JPEG if
+    /// `ext` is "jpg", else a PNG. A failure leaves no entry.
     static void saveImage(const std::string& url, engine::Texture* texture, const std::string& ext);
 };
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/base/log.h"
+#include "engine/base/workers.h"
 #include "engine/media/mpv_player.h"
 #include "engine/net/cookie_jar.h"
 #include "engine/net/http_client.h"
@@ -182,6 +183,7 @@ void Host::shutDown() {
     client->setReachabilityListener(nullptr);  // a probe would overrun the time
     client->drain(kTimeForLastRequests);
     client->shutDown();
+    Workers::shutDown();
     MpvPlayer::shutDownAll();  // for what the last replies have opened
     saveState();
 }

@@ -27,9 +27,9 @@ public:
     }
 };
 
-TEST_F(PicturesTest, ASavedPosterIsOnDiskUprightAfterTheNextFrame) {
+TEST_F(PicturesTest, ASavedPosterIsOnDiskUpright) {
     ImageCache::saveImage(kPosterUrl, createPoster(), "png");
-    runFrame();
+    finishWork();
 
     EXPECT_THAT(ImageCache::getImagePath(kPosterUrl), MatchesRegex(".*/image_cache/[0-9]+"));
     EXPECT_FALSE(ImageCache::isImageCached(kPosterUrl + std::string("?v=2")));
@@ -42,11 +42,11 @@ TEST_F(PicturesTest, ASavedPosterIsOnDiskUprightAfterTheNextFrame) {
 
 TEST_F(PicturesTest, SavingAgainReplacesTheEntry) {
     ImageCache::saveImage(kPosterUrl, createPoster(), "png");
-    runFrame();
+    finishWork();
     ImageCache::saveImage(kPosterUrl, createPoster(), "jpg");
     EXPECT_FALSE(ImageCache::isImageCached(kPosterUrl));
 
-    runFrame();
+    finishWork();
     EXPECT_THAT(cachedBytes(), StartsWith("\xFF\xD8")) << "the signature of a JPEG";
 }
 

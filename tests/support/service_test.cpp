@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/base/ui_thread.h"
+#include "engine/base/workers.h"
 #include "engine/bridge/platform.h"
 #include "engine/media/mpv_player.h"
 #include "engine/net/http_client.h"
@@ -87,6 +88,7 @@ ServiceTest::ServiceTest() : directory_(makeTemporaryDirectory()), log_(std::mak
 
 ServiceTest::~ServiceTest() {
     HttpClient::getInstance()->shutDown();
+    Workers::shutDown();
     releaseFrameObjects();
     MpvPlayer::shutDownAll();
     std::error_code ignored;
@@ -111,6 +113,12 @@ bool ServiceTest::runUntil(const std::function<bool()>& condition) {
 
 void ServiceTest::finishRequests() {
     runUntil([] { return HttpClient::getInstance()->isIdle(); });
+}
+
+void ServiceTest::finishWork() {
+    do {
+        runUntil([] { return HttpClient::getInstance()->isIdle() && Workers::isIdle(); });
+    } while (!HasFailure() && UiThread::waitForTask({}));
 }
 
 void ServiceTest::awaitRequests(const std::string& pattern, std::size_t count) {

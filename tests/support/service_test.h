@@ -29,6 +29,9 @@ public:
     /// Runs until every request has completed, also those that the callbacks send. None may be held.
     void finishRequests();
 
+    /// The same for the requests, the workers and the tasks that they post.
+    void finishWork();
+
     /// Runs until the server has received `count` matching requests in all.
     void awaitRequests(const std::string& pattern, std::size_t count = 1);
 

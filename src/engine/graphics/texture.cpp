@@ -45,7 +45,12 @@ RefPtr<Texture> Texture::fromEncoded(std::string bytes) {
 }
 
 RefPtr<Texture> Texture::fromEncoded(std::string bytes, Image image) {
-    return create(std::move(image), [bytes = std::move(bytes)] { return Image::decode(bytes); });
+    const auto encoded = std::make_shared<const std::string>(std::move(bytes));
+    RefPtr<Texture> texture = create(std::move(image), [encoded] { return Image::decode(*encoded); });
+    if (texture) {
+        texture->encoded_ = encoded;
+    }
+    return texture;
 }
 
 RefPtr<Texture> Texture::fromSource(Source source) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,9 @@ public:
     Size size() const { return {width_, height_}; }
     Coverage coverage() const { return coverage_; }
 
+    /// The bytes that it was decoded from, which any thread may read. Null if it was made otherwise.
+    std::shared_ptr<const std::string> encoded() const { return encoded_; }
+
     /// Linear by default.
     void setFilter(Filter filter);
 
@@ -75,6 +79,7 @@ private:
     Coverage coverage_ = Coverage::Mixed;
     Filter filter_ = Filter::Linear;
     Source source_;
+    std::shared_ptr<const std::string> encoded_;
     unsigned name_ = 0;
     std::uint64_t lastDrawnFrame_ = 0;
     std::list<Texture*>::iterator place_;  // among the residents, while it has storage

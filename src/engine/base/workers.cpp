@@ -1,0 +1,65 @@
+#include "engine/base/workers.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "engine/base/immortal.h"
+#include "engine/base/notify.h"
+#include "engine/base/ui_thread.h"
+
+namespace engine {
+namespace {
+
+struct Job {
+    std::function<void()> onDone;
+    std::jthread thread;
+};
+
+struct Jobs {
+    std::map<std::uint64_t, Job> running;
+    std::uint64_t nextId = 0;
+};
+
+Jobs& jobs() {
+    static Immortal<Jobs> instance;
+    return *instance;
+}
+
+void finish(std::uint64_t id) {
+    if (const auto job = jobs().running.extract(id)) {
+        notify(job.mapped().onDone);
+    }
+}
+
+}  // namespace
+
+void Workers::run(std::function<void()> work, std::function<void()> onDone) {
+    const std::uint64_t id = jobs().nextId++;
+    Job& job = jobs().running[id];
+    job.onDone = std::move(onDone);
+
+    // Shared, because a thread that fails to start takes its function with it.
+    const auto task = [id, work = std::make_shared<std::function<void()>>(std::move(work))] {
+        std::exchange(*work, nullptr)();
+        UiThread::post([id] { finish(id); });
+    };
+    try {
+        job.thread = std::jthread(task);
+    } catch (const std::system_error&) {
+        task();
+    }
+}
+
+bool Workers::isIdle() {
+    return jobs().running.empty();
+}
+
+void Workers::shutDown() {
+    const auto abandoned = std::exchange(jobs().running, {});
+}
+
+}  // namespace engine

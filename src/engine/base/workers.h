@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+/// Short-lived threads for work that would hold up a frame. Called from the UI thread only.
+class Workers {
+public:
+    /// Runs `work` on a thread of its own, or in place if none can be started, so it must hold no `RefPtr`.
+    /// `onDone`, which may be empty, follows in a later frame; it never leaves the UI thread.
+    static void run(std::function<void()> work, std::function<void()> onDone = {});
+
+    /// True when every `onDone` has been called.
+    static bool isIdle();
+
+    /// Waits for the work that is under way, and drops what was to follow. For the end of the program.
+    static void shutDown();
+};
+
+}  // namespace engine
