@@ -98,11 +98,13 @@ bool VelunarAboutScene::init() {
     contentWidth_ = ScreenSizeManager::isTablet() ? units(kTabletWidth) : view.width;
     const float left = (view.width - contentWidth_) / 2;
     const float gap = units(kBlockGap);
-    Layout* page = createColumn(view.width, {{createTitle(), left, gap},
-                                             {createAboutVelunar(), left, gap},
-                                             {createTermsOfUse(), left, gap + SafeAreaInsetsHelper::getBottom()}});
+    Layout* page =
+        createColumn(view.width, {{createTitle(), left, gap},
+                                  {createAboutVelunar(), left, gap},
+                                  {createTermsOfUse(), left, gap + SafeAreaInsetsHelper::getBottom()}});
 
-    ScrollView* scroll = addAt(*this, ScrollView::create(Axis::Vertical, view), anchor::kBottom, {width() / 2, 0});
+    ScrollView* scroll =
+        addAt(*this, ScrollView::create(Axis::Vertical, view), anchor::kBottom, {width() / 2, 0});
     scroll->setInnerSize(page->contentSize());
     addAt(*scroll, page, anchor::kTopLeft, {0, scroll->innerSize().height});
     return true;
@@ -131,10 +133,10 @@ Layout* VelunarAboutScene::createAboutVelunar() const {
 }
 
 Layout* VelunarAboutScene::createTermsOfUse() const {
-    return createColumn(contentWidth_,
-                        {paragraph(bodyText(kRequest, kWhite), contentWidth_, kGapAboveLinks),
-                         {.node = createLink("/termsofuse", contentWidth_), .gapBelow = units(kGapBetweenLinks)},
-                         {.node = createLink("/privacy-policy-ru", contentWidth_)}});
+    return createColumn(contentWidth_, {paragraph(bodyText(kRequest, kWhite), contentWidth_, kGapAboveLinks),
+                                        {.node = createLink("/termsofuse", contentWidth_),
+                                         .gapBelow = units(kGapBetweenLinks)},
+                                        {.node = createLink("/privacy-policy-ru", contentWidth_)}});
 }
 
 }  // namespace velunar

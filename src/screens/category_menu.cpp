@@ -58,7 +58,8 @@ CategoryMenu::CategoryMenu(Size size, float heightBelow, FilterCategoryType curr
     list_ = addChild(Layout::create({size.width, (kCategoryCount - 1) * size.height}), kListZ);
     list_->setBackgroundColor(palette::kPanel);
 
-    touchCatcher_ = addAt(*this, Layout::create({size.width, heightBelow}), anchor::kTopLeft, {}, kTouchCatcherZ);
+    touchCatcher_ =
+        addAt(*this, Layout::create({size.width, heightBelow}), anchor::kTopLeft, {}, kTouchCatcherZ);
     touchCatcher_->onTap([this] { toggle(); });
     touchCatcher_->setTouchEnabled(false);
 }

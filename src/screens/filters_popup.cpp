@@ -55,8 +55,9 @@ void FiltersPopup::initUI(Ref* /*opener*/) {
 void FiltersPopup::addFrame() {
     panel_ = addCentered(*this, Layout::create({units(kPanelWidth), units(kPanelHeight)}));
 
-    Node* header = addAt(*panel_, createBar("ZudedeVuvorodVelunar/whiteRoundedSquareTop.png", palette::kPanel),
-                         anchor::kTopLeft, {0, panel_->height()});
+    Node* header =
+        addAt(*panel_, createBar("ZudedeVuvorodVelunar/whiteRoundedSquareTop.png", palette::kPanel),
+              anchor::kTopLeft, {0, panel_->height()});
     addCentered(*header, boldLabel("Фильтры", units(text_size::kBody)));
     bottomBar_ = addAt(*panel_, createBar("ZudedeVuvorodVelunar/whiteRoundedSquareBottom.png", kLightGrey),
                        anchor::kBottomLeft, {});
@@ -64,9 +65,10 @@ void FiltersPopup::addFrame() {
     const float bottom = bottomBar_->height();
     const float middleHeight = panel_->height() - header->height() - bottom;
     const float divide = units(kLeftColumnWidth);
-    leftColumn_ = addAt(*panel_, createArea({divide, middleHeight}, kLightGrey), anchor::kBottomLeft, {0, bottom});
-    rightArea_ = addAt(*panel_, createArea({panel_->width() - divide, middleHeight}, kWhite), anchor::kBottomLeft,
-                       {divide, bottom});
+    leftColumn_ =
+        addAt(*panel_, createArea({divide, middleHeight}, kLightGrey), anchor::kBottomLeft, {0, bottom});
+    rightArea_ = addAt(*panel_, createArea({panel_->width() - divide, middleHeight}, kWhite),
+                       anchor::kBottomLeft, {divide, bottom});
 }
 
 void FiltersPopup::initContent() {
@@ -87,7 +89,8 @@ void FiltersPopup::addCheckBoxes(float top) {
     leftColumn_->addChild(ColorLayer::create(kCheckBoxAreaColor, area))->setY(top - area.height);
 
     doubleSubsBox_ = addCheckBox("Двойные субтитры", filter_.double_subs, top);
-    showWatchedBox_ = addCheckBox("Просмотренные", filter_.show_watched, doubleSubsBox_->boundingBox().bottom());
+    showWatchedBox_ =
+        addCheckBox("Просмотренные", filter_.show_watched, doubleSubsBox_->boundingBox().bottom());
 }
 
 CheckBox* FiltersPopup::addCheckBox(const std::string& text, bool& flag, float top) {

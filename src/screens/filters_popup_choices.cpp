@@ -22,7 +22,8 @@ constexpr char kTickName[] = "check";
 constexpr char kBadgeName[] = "active_count";
 
 void addRowLabel(Node& row, const std::string& text) {
-    addAt(row, regularLabel(text, units(kRowTextSize), kDarkText), anchor::kLeft, {units(kMargin), row.height() / 2})
+    addAt(row, regularLabel(text, units(kRowTextSize), kDarkText), anchor::kLeft,
+          {units(kMargin), row.height() / 2})
         ->setName(kLabelName);
 }
 
@@ -74,17 +75,19 @@ void FiltersPopup::showChoices(Layout& groupButton, FilterInfo& group, bool mult
     shownGroup_ = &group;
 
     const Size rowSize{rightArea_->width(), groupButton.height()};
-    ScrollView* list = rightArea_->addChild(Utils::createScrollView(Axis::Vertical, rightArea_->contentSize()));
+    ScrollView* list =
+        rightArea_->addChild(Utils::createScrollView(Axis::Vertical, rightArea_->contentSize()));
     list->setBounceEnabled(false);
     list->setInnerSize({rowSize.width, rowSize.height * static_cast<float>(group.params.size())});
 
     float top = list->innerSize().height;
     for (std::size_t index = 0; index < group.params.size(); ++index, top -= rowSize.height) {
-        Node* option = createOptionButton(group.params[index].label, rowSize, [=, this, &groupButton, &group] {
-            group.choose(index, multiple);
-            redrawChoices();
-            updateCountBadge(groupButton, group);
-        });
+        Node* option =
+            createOptionButton(group.params[index].label, rowSize, [=, this, &groupButton, &group] {
+                group.choose(index, multiple);
+                redrawChoices();
+                updateCountBadge(groupButton, group);
+            });
         optionButtons_.emplace_back(addAt(*list, option, anchor::kTopLeft, {0, top}));
     }
     redrawChoices();
@@ -105,7 +108,8 @@ void FiltersPopup::updateCountBadge(Layout& groupButton, const FilterInfo& group
         return;
     }
     const Node* label = groupButton.childByName(kLabelName);
-    Node* badge = NineSlice::create("ZudedeVuvorodVelunar/whiteRect.png", {units(kBadgeWidth), units(kBadgeHeight)});
+    Node* badge =
+        NineSlice::create("ZudedeVuvorodVelunar/whiteRect.png", {units(kBadgeWidth), units(kBadgeHeight)});
     badge->setName(kBadgeName);
     badge->setColor(palette::kAccent);
     addCentered(*badge, regularLabel(std::to_string(count), units(kRowTextSize)));

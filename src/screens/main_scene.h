@@ -31,7 +31,8 @@ protected:
     void onEnter() override { refreshPersonalList(); }
 
 private:
-    using ResultHandler = void (VelunarMainScene::*)(FilterCategoryType, FilterSort, std::vector<PreviewInfo>);
+    using ResultHandler = void (VelunarMainScene::*)(FilterCategoryType, FilterSort,
+                                                     std::vector<PreviewInfo>);
 
     void addSearchAndFilterButtons();
     void addAboutAndAvatarButtons();
@@ -41,7 +42,8 @@ private:
     void refreshPersonalList();
     void beginLoading();
     void filterInBackground(ResultHandler onResult);
-    void onFilteredFromMemory(FilterCategoryType category, FilterSort sort, std::vector<PreviewInfo> previews);
+    void onFilteredFromMemory(FilterCategoryType category, FilterSort sort,
+                              std::vector<PreviewInfo> previews);
     void onFilteredDownload(FilterCategoryType category, FilterSort sort, std::vector<PreviewInfo> previews);
     bool isWanted(FilterCategoryType category, FilterSort sort) const;
     void attendToPromotions();

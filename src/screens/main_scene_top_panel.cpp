@@ -21,8 +21,8 @@ constexpr float kAvatarRadius = 0.375F;
 constexpr Vec2 kProfilePointerTip{1 - kAvatarRadius, 0.2};
 
 Button* addSquareButton(Node& panel, float left, std::function<void()> onTap) {
-    return addAt(panel, createTapArea({panel.height(), panel.height()}, std::move(onTap)), anchor::kBottomLeft,
-                 {left, 0});
+    return addAt(panel, createTapArea({panel.height(), panel.height()}, std::move(onTap)),
+                 anchor::kBottomLeft, {left, 0});
 }
 
 void showProfile(const Node& avatarButton) {
@@ -34,8 +34,9 @@ void showProfile(const Node& avatarButton) {
 }  // namespace
 
 void VelunarMainScene::initMainSceneTopPanel() {
-    topPanel()->addChild(make<CategoryMenu>(topPanel()->contentSize(), sizeBelowTopPanel().height, category_,
-                                            [this](FilterCategoryType chosen) { setCurrentCategory(chosen); }));
+    topPanel()->addChild(
+        make<CategoryMenu>(topPanel()->contentSize(), sizeBelowTopPanel().height, category_,
+                           [this](FilterCategoryType chosen) { setCurrentCategory(chosen); }));
     addSearchAndFilterButtons();
     addAboutAndAvatarButtons();
 }
@@ -50,7 +51,8 @@ void VelunarMainScene::addSearchAndFilterButtons() {
         *search, iconOfHeight("ZudedeVuvorodVelunar/lupa.png", kSearchIconHeight * side, palette::kIcon));
 
     Button* filters = addSquareButton(panel, search->x() + side, [this] { showFilters(); });
-    filterIcon_ = addAt(*filters, createIcon("ZudedeVuvorodVelunar/filtersIcon.png"), anchor::kLeft, {0, side / 2});
+    filterIcon_ =
+        addAt(*filters, createIcon("ZudedeVuvorodVelunar/filtersIcon.png"), anchor::kLeft, {0, side / 2});
     filterIcon_->setScale(searchIcon->scale().x);
     colorFilterIcon();
 }
@@ -61,12 +63,14 @@ void VelunarMainScene::addAboutAndAvatarButtons() {
 
     Button* about = addSquareButton(panel, panel.width() - SafeAreaInsetsHelper::getRight() - side,
                                     [] { SceneManager::pushScene(SceneType::About); });
-    addCentered(*about, iconOfWidth("ZudedeVuvorodVelunar/info_icon.png", kAboutIconWidth * side, palette::kIcon));
+    addCentered(*about,
+                iconOfWidth("ZudedeVuvorodVelunar/info_icon.png", kAboutIconWidth * side, palette::kIcon));
 
     Button* avatar = addSquareButton(panel, about->x() - side, {});
     avatar->onTap([avatar] { showProfile(*avatar); });
     const std::string userId = std::to_string(ZudedeVuvorodAPIManager::getInstance()->getUserInfo().id);
-    addAt(*avatar, NodeUtils::getUserAvatar(userId, kAvatarRadius * side, false), anchor::kRight, {side, side / 2});
+    addAt(*avatar, NodeUtils::getUserAvatar(userId, kAvatarRadius * side, false), anchor::kRight,
+          {side, side / 2});
 }
 
 void VelunarMainScene::showFilters() {
@@ -79,7 +83,8 @@ void VelunarMainScene::showFilters() {
 }
 
 void VelunarMainScene::colorFilterIcon() {
-    filterIcon_->setColor(VelunarApiManager::getInstance()->isFilterDefault() ? palette::kIcon : palette::kAccent);
+    filterIcon_->setColor(VelunarApiManager::getInstance()->isFilterDefault() ? palette::kIcon
+                                                                              : palette::kAccent);
 }
 
 }  // namespace velunar

@@ -71,7 +71,8 @@ void VelunarSearchScene::addSearchField() {
 void VelunarSearchScene::addEditBox(Node& field) {
     const float side = field.height();
     const int textSize = truncateToInt(units(kFieldTextSize));
-    editBox_ = addAt(field, EditBox::create({field.width() - 2 * side, side}), anchor::kBottomLeft, {side, 0});
+    editBox_ =
+        addAt(field, EditBox::create({field.width() - 2 * side, side}), anchor::kBottomLeft, {side, 0});
     editBox_->setTextStyle(kRegularFont, textSize, palette::kIcon);
     editBox_->setPlaceholder(kTitle, kRegularFont, textSize, palette::kIcon);
     editBox_->setDelegate(this);

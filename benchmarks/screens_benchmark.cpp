@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+
+#include "catalogue/api_manager.h"
+#include "core/deployment.h"
+#include "core/scene_manager.h"
+#include "engine/base/ui_thread.h"
+#include "engine/base/workers.h"
+#include "engine/net/http_client.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/files.h"
+#include "sample_server/server.h"
+#include "screens/main_scene.h"
+#include "screens/search_scene.h"
+#include "screens/title_grid.h"
+#include "stage_setup.h"
+#include "ui/extended_render_texture.h"
+
+namespace bench {
+using namespace engine;
+using namespace velunar;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kSearchedTitles = 5000;
+
+/// Frames go into a target this many times smaller than the screen, which leaves out the cost of rasterising.
+constexpr float kShrinking = 80;
+
+/// The catalogue screen over a sample server in this process, with an empty data directory.
+class OpenCatalogue {
+public:
+    explicit OpenCatalogue(int titleCount) : site_({.titleCount = titleCount}) {
+        setenv("no_proxy", "*", 1);
+        files::setWritableDirectory(mkdtemp(directory_.data()));
+        setDeployment({.apiUrl = site_.apiUrl(), .staticUrl = site_.staticUrl()});
+        VelunarApiManager::getInstance()->initManager();
+        VelunarApiManager::getInstance()->current_filter.double_subs = false;
+
+        emptyScene();
+        target_ = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+        SceneManager::registerScreen<VelunarMainScene>(SceneType::Main);
+        SceneManager::initBaseScene();
+        SceneManager::loadScene(SceneType::Main);
+        finishWork();
+    }
+
+    ~OpenCatalogue() {
+        finishWork();
+        SceneManager::popScene();
+        emptyScene();
+        std::filesystem::remove_all(directory_);
+    }
+
+    static TitleGrid& grid() {
+        const Node::Children& nodes = SceneManager::getCurrLayer()->children();
+        const auto isGrid = [](Node* node) { return dynamic_cast<TitleGrid*>(node) != nullptr; };
+        return static_cast<TitleGrid&>(**std::ranges::find_if(nodes, isGrid));
+    }
+
+    /// Gives the milliseconds that `input` and the frame after it take on the UI thread.
+    double timeFrame(const std::function<void()>& input) {
+        const auto start = std::chrono::steady_clock::now();
+        input();
+        Stage::get().update();
+        Texture::startFrame();
+        target_->beginWithClear(kBlack);
+        target_->render(*Stage::get().runningScene());
+        target_->end();
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+
+        target_->toImage();  // makes the driver work off its queue, as presenting a frame does
+        return taken.count();
+    }
+
+    static void finishWork() {
+        do {
+            Stage::get().update();
+        } while (UiThread::waitForTask(1ms) || !HttpClient::getInstance()->isIdle() || !Workers::isIdle());
+    }
+
+private:
+    std::string directory_ = std::filesystem::temp_directory_path() / "velunar-benchmark-XXXXXX";
+    sample_server::Server site_;
+    RefPtr<RenderTexture> target_;
+};
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key && key != "VmRSS:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+/// Scrolls to the end as fast as the grid can follow, a tile to a frame, while every poster is downloaded and
+/// stored. The budgets are 8 ms for 99 % of the frames and, with 2,000 titles, 450 MB. The memory includes
+/// the server's and what earlier benchmarks have left, so run this one alone for that figure.
+void ScrollThroughCatalogue(benchmark::State& state) {
+    const auto titleCount = static_cast<int>(state.range(0));
+    OpenCatalogue catalogue(titleCount);
+    TitleGrid& grid = OpenCatalogue::grid();
+    const double megabytesAtFirst = residentMegabytes();
+    double mostMegabytes = 0;
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto _ : state) {
+        while (std::ssize(grid.children()) < titleCount) {
+            frames.push_back(catalogue.timeFrame([&] { grid.scrollChildren(0, grid.height() / 3); }));
+            mostMegabytes = std::max(mostMegabytes, residentMegabytes());
+            // Frames come faster here than on a screen, where a poster has a whole one in which to arrive.
+            if (!HttpClient::getInstance()->isIdle()) {
+                UiThread::waitForTask(16ms);
+            }
+        }
+    }
+    state.counters["median_ms"] = percentile(frames, 0.5);
+    state.counters["p99_ms"] = percentile(frames, 0.99);
+    state.counters["first_MB"] = megabytesAtFirst;
+    state.counters["most_MB"] = mostMegabytes;
+}
+BENCHMARK(ScrollThroughCatalogue)->Arg(2000)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// From the key to the frame with the result, for each letter of a query whose first matches nearly every
+/// title. The budget is one frame, 16.7 ms.
+void KeystrokeInSearch(benchmark::State& state) {
+    OpenCatalogue catalogue(kSearchedTitles);
+    auto* search = makeAndInit<VelunarSearchScene>();
+    SceneManager::showSceneFromBottom(search, SceneManager::kBottomScreenZ);
+    search->stopAllActions();
+    search->setY(0);
+
+    const std::string query = "e last";
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto _ : state) {
+        const std::string typed = query.substr(0, 1 + frames.size() % query.size());
+        frames.push_back(catalogue.timeFrame([&] { search->showSearchedVelunar(typed); }));
+        state.SetIterationTime(frames.back() / 1000);
+        OpenCatalogue::finishWork();
+    }
+    state.counters["p99_ms"] = percentile(frames, 0.99);
+}
+BENCHMARK(KeystrokeInSearch)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The matching alone. The reference prepares the names anew for every key.
+void MatchTitles(benchmark::State& state, bool isPreparedOnce) {
+    const OpenCatalogue catalogue(kSearchedTitles);
+    const std::vector<PreviewInfo>& titles = VelunarApiManager::getInstance()->previews;
+    TitleSearch search(titles);
+    for ([[maybe_unused]] auto _ : state) {
+        if (!isPreparedOnce) {
+            search = TitleSearch(titles);
+        }
+        benchmark::DoNotOptimize(search.find("ноч"));
+    }
+}
+BENCHMARK_CAPTURE(MatchTitles, PreparedOnce, true)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchTitles, PreparedForEveryKey, false)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
