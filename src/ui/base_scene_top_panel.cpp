@@ -3,6 +3,7 @@
 #include "core/screen_metrics.h"
 #include "ui/base_scene.h"
 #include "ui/elements.h"
+#include "ui/node_utils.h"
 
 namespace velunar {
 using namespace engine;
@@ -15,6 +16,7 @@ constexpr Color4B kVeilColor{60, 75, 88, 190};
 constexpr double kButtonWidth = 0.1;
 constexpr double kSearchButtonLeft = 0.45 * kButtonWidth;
 constexpr double kIconMargin = 0.015;
+constexpr float kWidestTitle = 0.75F;  // clear of the icons
 
 constexpr double kIconHeight = 0.6 * 0.91;  // of the panel's
 
@@ -100,7 +102,8 @@ void VelunarBaseScene::createTopPanelWithBackActionAndLikeAndSearch(const std::s
 }
 
 void VelunarBaseScene::addTopPanelTitle(const std::string& title) {
-    addCentered(*topPanel_, regularLabel(title, units(text_size::kTitle), palette::kText));
+    Label* label = addCentered(*topPanel_, regularLabel(title, units(text_size::kTitle), palette::kText));
+    NodeUtils::fixLabelWidth(label, kWidestTitle * topPanel_->width());
 }
 
 Size VelunarBaseScene::sizeBelowTopPanel() const {

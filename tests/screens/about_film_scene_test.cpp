@@ -123,6 +123,7 @@ TEST_F(FilmPageTest, TheWatchedMarkAnswersAtOnceAndFollowsThePlayer) {
     open(film);
     tapText("НЕ ПРОСМОТРЕН");
     EXPECT_EQ(findName("watched_icon")->color(), palette::kText);
+    finishRequests();
     tapText("ПРОСМОТРЕН");
     EXPECT_EQ(findName("watched_icon")->color(), palette::kPanel);
     finishRequests();

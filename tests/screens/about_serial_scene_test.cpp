@@ -16,7 +16,8 @@ protected:
         media.script.duration = 5;
         series.episodes = 3;
         serveRecord(series, R"("descr_ru": "Сериал", "words_count": 20, "expression_count": 2,
-                               "about_url": ")" + std::string(kTrailerUrl) + '"');
+                               "about_url": ")" +
+                                std::string(kTrailerUrl) + '"');
     }
 
     static Node* trailerPicture() { return findPicture("ZudedeVuvorodVelunar/preview.jpg"); }

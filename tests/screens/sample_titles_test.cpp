@@ -22,7 +22,8 @@ protected:
     }
 
     void openSample(const std::string& slug) {
-        catalogue.requestFullInfo(slug, false, [this](const FullInfo& record) { startOpening(record.info); }, [] {});
+        catalogue.requestFullInfo(
+            slug, false, [this](const FullInfo& record) { startOpening(record.info); }, [] {});
         finishRequests();
     }
 

@@ -149,9 +149,13 @@ TEST_F(TitlePageTest, OddTitlesOpenAndClose) {
             title.rating = 1e30F;
             title.accent = title.difficulty = title.episodes = -7;
             serveRecord(title, R"("duration": -5, "words_count": 2147483647, "expression_count": 2147483647,
-                                  "descr_ru": ")" + name + '"');
+                                  "descr_ru": ")" +
+                                   name + '"');
             open(title);
             EXPECT_TRUE(findText(hasSeasons(type) ? "Начать просмотр" : "Кадры из фильма"));
+            const Label* heading = findAll<Label>().back();
+            EXPECT_GT(heading->worldBox().left(),
+                      findPicture("ZudedeVuvorodVelunar/lupa.png")->worldBox().right());
             EXPECT_THAT(pixelAt({1, 1}), Not(IsColor(kBlack)));
             pressBack();
             EXPECT_EQ(shownBlankScreen(), SceneType::Main);
