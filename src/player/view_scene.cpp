@@ -40,7 +40,7 @@ bool VelunarViewScene::init() {
 }
 
 void VelunarViewScene::back() {
-    if (IBaloon::getActiveInstancesCount() != 0) {
+    if (IBaloon::newestShown()) {
         return;
     }
     VelunarController::getInstance()->setReturnFromViewFlag(true);

@@ -25,7 +25,7 @@ class VelunarViewScene : public VelunarBaseScene {
 public:
     bool init() override;
 
-    /// Does nothing while a balloon is open.
+    /// Does nothing while a balloon shows. One left on a covered screen cannot be closed, and does not count.
     void back() override;
 
     void appWentToBackground() override;

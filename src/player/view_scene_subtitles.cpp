@@ -105,7 +105,7 @@ void VelunarViewScene::applyLanguages() {
 
 /// The touch that closes a card goes on to whatever lies under it, so a blocker covers the tap zones.
 void VelunarViewScene::holdForCard() {
-    if (IBaloon::getActiveInstancesCount() != 0) {
+    if (IBaloon::newestShown()) {
         return;
     }
     addChild(createTapArea(contentSize(), [] {}))->setName(kBlockerName);
@@ -114,7 +114,7 @@ void VelunarViewScene::holdForCard() {
 }
 
 void VelunarViewScene::resumeAfterCard() {
-    if (IBaloon::getActiveInstancesCount() != 0) {
+    if (IBaloon::newestShown()) {
         return;
     }
     runAction(act::sequence(

@@ -3,6 +3,7 @@
 #include "player/player_settings.h"
 #include "player/player_test.h"
 #include "player/settings_popup.h"
+#include "ui/baloon.h"
 
 namespace test {
 namespace {
@@ -39,6 +40,19 @@ TEST_F(AutonextTest, TheCountdownOpensTheNextEpisodeInAPlayerOfItsOwn) {
     EXPECT_FALSE(find<PlayerSettingsPopup>());
     EXPECT_FALSE(media.streams.at(0)->isOpen());
     EXPECT_TRUE(media.streams.at(1)->isPlaying());
+}
+
+TEST_F(AutonextTest, AWordCardGoesWithItsPlayerAndDoesNotStartItAgain) {
+    openEpisode();
+    skipTo(9);
+    skipTo(3);
+    openCardOf("goes");
+    advance(30);
+    settle();
+    EXPECT_EQ(catalogue.current_episode.ID, 102);
+    EXPECT_EQ(IBaloon::getActiveInstancesCount(), 0);
+    EXPECT_FALSE(media.streams.front()->isOpen());
+    EXPECT_TRUE(stream().isPlaying());
 }
 
 TEST_F(AutonextTest, ASeasonsLastEpisodeLeadsToTheNextSeason) {

@@ -1,4 +1,5 @@
 #include "controller/controller.h"
+#include "controller/cross_promo_popup.h"
 #include "player/audio_player.h"
 #include "player/player_test.h"
 #include "ui/baloon.h"
@@ -153,6 +154,21 @@ TEST_F(LoadingTest, BackWaitsForTheCardAndThenLeavesNothingBehind) {
     EXPECT_TRUE(VelunarController::getInstance()->getReturnFromViewFlag());
     EXPECT_TRUE(maySleep());
     EXPECT_EQ(Node::liveCount(), nodesBefore);
+}
+
+TEST_F(LoadingTest, ABalloonLeftOnACoveredScreenHoldsUpNeitherCardsNorBack) {
+    SceneManager::getCurrLayer()->addChild(CrossPromoPopup::create());
+    openFilm();
+    ASSERT_EQ(IBaloon::getActiveInstancesCount(), 1);
+    skipTo(3);
+    openCardOf("goes");
+    EXPECT_FALSE(stream().isPlaying());
+
+    IBaloon::closeLastBaloon();
+    advance(1);
+    EXPECT_TRUE(stream().isPlaying());
+    pressBack();
+    EXPECT_FALSE(player());
 }
 
 TEST_F(LoadingTest, ASignOutWithACardOpenEndsEverything) {
