@@ -4,10 +4,8 @@
 #include "core/connection_status.h"
 #include "core/network_request.h"
 #include "core/user_manager.h"
-#include "engine/bridge/platform.h"
 
 namespace velunar {
-using namespace engine;
 namespace {
 
 constexpr int kNobody = ZudedeVuvorodAPIManager::UserInfo::kNobody;
@@ -30,7 +28,7 @@ bool FeedbackHelper::sendFeedback(const std::string& url, const std::string& ema
     }
     const bool isQueued = FeedbackQueue(currentUserId()).append({url, email, text, extra});
     if (!isQueued) {
-        showMessageBox("Не удалось отправить сообщение", "Ошибка");
+        NetworkRequest::showPostFailure();
     }
     return isQueued;
 }

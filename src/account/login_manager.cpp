@@ -80,10 +80,8 @@ void post(const Query& form, std::function<void(const std::string& body)> onRepl
              [onReply = std::move(onReply), onError](const HttpResponse& response) {
                  if (response.succeeded()) {
                      onReply(response.body);
-                 } else if (response.code == HttpResponse::kTransferFailed) {
-                     notify(onError, kNoConnectionError);
                  } else {
-                     notify(onError, kServerUnavailableError);
+                     notify(onError, errorOf(response));
                  }
              });
 }

@@ -6,11 +6,11 @@
 #include "core/host_services.h"
 #include "core/scene_manager.h"
 #include "core/user_manager.h"
-#include "engine/scene/draw_node.h"
 #include "player/player_settings.h"
 #include "ui/elements.h"
 #include "ui/native_alert.h"
 #include "ui/node_utils.h"
+#include "ui/panel_parts.h"
 
 namespace velunar {
 using namespace engine;
@@ -19,8 +19,6 @@ namespace {
 // In layout units.
 constexpr double kPanelWidth = 466.6648 * 1.2;
 constexpr double kPanelHeight = 366.6652 * 1.2;
-constexpr double kPointerWidth = 19.99992 * 1.2;
-constexpr double kPointerHeight = 16.6666 * 1.2;
 constexpr double kHeaderHeight = 116.6662 * 1.2;
 constexpr double kAvatarRadius = 41.6665 * 1.2;
 constexpr double kExitSide = 33.3332 * 1.2;
@@ -70,15 +68,14 @@ void ProfilePopup::initUI(Ref* /*opener*/) {
     panel_->setAnchor(anchor::kTopRight);
     addHeader();
     addBody();
-    addPointer();
+    pointer_ = addAt(*panel_, createPanelPointer(Pointing::Up, kHeaderColor), anchor::kBottomRight,
+                     panel_->contentSize().at(anchor::kTopRight));
 }
 
 void ProfilePopup::addHeader() {
     const Size size{panel_->width(), units(kHeaderHeight)};
     Node* const header =
-        addAt(*panel_, NineSlice::create("ZudedeVuvorodVelunar/whiteRoundedSquareTop.png", size),
-              anchor::kTopLeft, {0, panel_->height()});
-    header->setColor(kHeaderColor);
+        addAt(*panel_, createPanelTop(size, kHeaderColor), anchor::kTopLeft, {0, panel_->height()});
     // Squares the corner on which the pointer stands.
     header->addChild(ColorLayer::create(kHeaderColor, size / 2))->setPosition(size.center());
 
@@ -94,9 +91,7 @@ void ProfilePopup::addHeader() {
 
 void ProfilePopup::addBody() {
     const Size size{panel_->width(), panel_->height() - units(kHeaderHeight)};
-    Node* const body =
-        addAt(*panel_, NineSlice::create("ZudedeVuvorodVelunar/whiteRoundedSquareBottom.png", size),
-              anchor::kBottomLeft, {});
+    Node* const body = addAt(*panel_, createPanelBottom(size, kWhite), anchor::kBottomLeft, {});
 
     const float rowHeight = units(kRowHeight);
     const auto addRow = [&](auto action, const char* icon, const char* text, float top) {
@@ -109,14 +104,6 @@ void ProfilePopup::addBody() {
            betweenRows + rowHeight);
     addRow(&ProfilePopup::feedback, "ZudedeVuvorodVelunar/profile_popup/mail.png", "Обратная связь",
            betweenRows);
-}
-
-void ProfilePopup::addPointer() {
-    const Size size{units(kPointerWidth), units(kPointerHeight)};
-    DrawNode* const triangle = DrawNode::create();
-    triangle->setContentSize(size);
-    triangle->fillTriangle({}, size.at(anchor::kTopRight), size.at(anchor::kBottomRight), kHeaderColor);
-    pointer_ = addAt(*panel_, triangle, anchor::kBottomRight, panel_->contentSize().at(anchor::kTopRight));
 }
 
 Button* ProfilePopup::initButton(TouchListener action, const std::string& icon, const std::string& text,

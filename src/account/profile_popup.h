@@ -33,7 +33,6 @@ public:
 private:
     void addHeader();
     void addBody();
-    void addPointer();
     void confirmSignOut();
     void signOut();
 

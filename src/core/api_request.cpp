@@ -30,4 +30,8 @@ bool isStatusOk(const HttpResponse& response) {
     return response.code == kOk;
 }
 
+const TE_Error& errorOf(const HttpResponse& response) {
+    return response.code == HttpResponse::kTransferFailed ? kNoConnectionError : kServerUnavailableError;
+}
+
 }  // namespace velunar

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/deployment.h"
+#include "core/error.h"
 #include "engine/net/http_request.h"
 
 namespace velunar {
@@ -54,5 +55,8 @@ void sendForm(const std::string& url, const std::string& form, RequestPolicy pol
 
 /// Whether the status is exactly 200, where `succeeded` takes any 2xx.
 bool isStatusOk(const engine::HttpResponse& response);
+
+/// For a reply that is of no use: no connection if the transfer failed, else an unavailable server.
+const TE_Error& errorOf(const engine::HttpResponse& response);
 
 }  // namespace velunar

@@ -96,9 +96,13 @@ bool NetworkRequest::postFile(const std::string& url, const std::string& imagePa
         showMessageBox("В случае необходимости, мы свяжемся с вами по указанному e-mail: " + email,
                        "Сообщение отправлено");
     } else if (showResult) {
-        showMessageBox("Не удалось отправить сообщение", kErrorTitle);
+        showPostFailure();
     }
     return isSent;
+}
+
+void NetworkRequest::showPostFailure() {
+    showMessageBox("Не удалось отправить сообщение", kErrorTitle);
 }
 
 std::string NetworkRequest::downloadFile(const std::string& url, const std::string& folder) {

@@ -32,6 +32,9 @@ public:
     bool postFile(const std::string& url, const std::string& imagePath, const std::string& email,
                   const std::string& text, const std::string& extra, bool showResult);
 
+    /// What `postFile` shows when a form has not got through.
+    static void showPostFailure();
+
     /// Blocks until the file is in `folder` of the writable directory. Gives its name, which is what follows
     /// the URL's last "/", or an empty text if the download failed.
     std::string downloadFile(const std::string& url, const std::string& folder = {});

@@ -1,24 +1,14 @@
 #include "player/player_look.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/nine_slice.h"
 #include "ui/elements.h"
+#include "ui/panel_parts.h"
 
 namespace velunar {
 using namespace engine;
 namespace {
 
 constexpr double kEnlargement = 1.2;
-
-Node* createSheetHalf(const std::string& picture, Size size, Color3B color) {
-    Node* half = NineSlice::create(picture, size);
-    if (!half) {
-        half = Node::create();
-        half->setContentSize(size);
-    }
-    half->setColor(color);
-    return half;
-}
 
 }  // namespace
 
@@ -27,10 +17,8 @@ float largeUnits(double count) {
 }
 
 Sheet addSheet(Node& panel, float headerHeight) {
-    Node* const header = createSheetHalf("ZudedeVuvorodVelunar/whiteRoundedSquareTop.png",
-                                         {panel.width(), headerHeight}, palette::kPanel);
-    Node* const body = createSheetHalf("ZudedeVuvorodVelunar/whiteRoundedSquareBottom.png",
-                                       {panel.width(), panel.height() - headerHeight}, kSheetColor);
+    Node* const header = createPanelTop({panel.width(), headerHeight}, palette::kPanel);
+    Node* const body = createPanelBottom({panel.width(), panel.height() - headerHeight}, kSheetColor);
     return {.header = addAt(panel, header, anchor::kTop, panel.contentSize().at(anchor::kTop)),
             .body = addAt(panel, body, anchor::kBottomLeft, {})};
 }

@@ -1,11 +1,11 @@
 #include "player/settings_popup.h"
 
 #include "catalogue/api_manager.h"
-#include "engine/scene/draw_node.h"
 #include "engine/scene/layer.h"
 #include "player/player_look.h"
 #include "player/player_settings.h"
 #include "ui/elements.h"
+#include "ui/panel_parts.h"
 
 namespace velunar {
 using namespace engine;
@@ -16,8 +16,6 @@ constexpr double kWidth = 458.3315;
 constexpr double kFilmHeight = 336.66532;
 constexpr double kSeriesHeight = 381.66514;
 constexpr double kHeaderHeight = 58.3331;
-constexpr double kPointerWidth = 19.99992;
-constexpr double kPointerHeight = 16.6666;
 constexpr double kSliderBlockHeight = 108.3329;
 constexpr double kSliderTitleDrop = 21.66658;
 constexpr double kSliderLift = 33.3332;
@@ -49,15 +47,6 @@ int toPercent(float share) {
     return truncateToInt(share * 100);
 }
 
-Node* createPointer() {
-    DrawNode* const pointer = DrawNode::create();
-    const Size size{largeUnits(kPointerWidth), largeUnits(kPointerHeight)};
-    pointer->setContentSize(size);
-    pointer->fillTriangle(size.at(anchor::kTopLeft), size.at(anchor::kTopRight),
-                          size.at(anchor::kBottomRight), kSheetColor);
-    return pointer;
-}
-
 Slider* createBareSlider(double width) {
     Slider* const slider =
         Slider::create({.bar = "ZudedeVuvorodVelunar/player_settings_popup/gray_pixel.png",
@@ -73,13 +62,8 @@ Slider* createBareSlider(double width) {
 /// Centres a check box with its label a gap below `top`, and returns the height at which they end.
 float addCheckRow(Node& body, float top, const std::string& text, bool isSelected,
                   CheckBox::Listener listener) {
-    CheckBox* const box = CheckBox::create("ZudedeVuvorodVelunar/filters_checkbox_off.png",
-                                           "ZudedeVuvorodVelunar/filters_checkbox_on.png");
-    box->setSelected(isSelected);
-    box->setPressZoom(0);
-    box->scaleToHeight(largeUnits(kCheckBoxHeight));
+    CheckBox* const box = createCheckBox(largeUnits(kCheckBoxHeight), isSelected, std::move(listener));
     box->setTouchAreaScale(kTouchAreaScale);
-    box->addEventListener(std::move(listener));
     Label* const label = regularLabel(text, units(text_size::kBody), kSheetTextColor);
 
     const float labelOffset = box->scaledSize().width + units(kCheckLabelGap);
@@ -146,7 +130,8 @@ Node& PlayerSettingsPopup::addPanel(bool isSeries) {
 
     // The corner from which the pointer hangs must not be round.
     body->addChild(ColorLayer::create(kSheetColor, body->contentSize() / 2))->setX(size.width / 2);
-    pointer_ = addAt(*panel_, createPointer(), anchor::kTopRight, {size.width, 0});
+    pointer_ =
+        addAt(*panel_, createPanelPointer(Pointing::Down, kSheetColor), anchor::kTopRight, {size.width, 0});
     return *body;
 }
 

@@ -90,7 +90,7 @@ void VelunarViewScene::sliderTouchEvent(TouchPhase phase) {
 
 void VelunarViewScene::openSettings() {
     stopBars();
-    PlayerSettingsPopup* const popup = PlayerSettingsPopup::create(make<Boxed<float>>(video_->speed()));
+    PlayerSettingsPopup* const popup = PlayerSettingsPopup::create(make<Boxed<float>>(video_->getSpeed()));
     if (!popup) {
         return;
     }

@@ -77,7 +77,7 @@ Layout* InteractiveWordsParser::createInteractiveWords(float maxWidth, const std
     const auto shared = WordButton::share(style_, behaviour_);
     RowBuilder rows(maxWidth, isCentered_ ? Layout::Gravity::Center : Layout::Gravity::Start);
     for (const auto& token : tokens_) {
-        traverseToken(*token, [&](const Token& leaf) { rows.add(WordButton::create(leaf, shared)); });
+        traverseToken(*token, [&](const Token& leaf) { rows.add(createTokenButton(leaf, shared)); });
     }
     return rows.finish();
 }

@@ -22,10 +22,6 @@ public:
 
     static std::shared_ptr<const Shared> share(const WordStyle& style, const WordBehaviour& behaviour);
 
-    static WordButton* create(const SubtitleToken& token, std::shared_ptr<const Shared> shared) {
-        return engine::make<WordButton>(token, std::move(shared));
-    }
-
     WordButton(const SubtitleToken& token, std::shared_ptr<const Shared> shared);
 
 private:
@@ -48,5 +44,10 @@ private:
     /// A touch on the word of an open card closes that card and opens another.
     int openCards_ = 0;
 };
+
+inline WordButton* createTokenButton(const SubtitleToken& token,
+                                     std::shared_ptr<const WordButton::Shared> shared) {
+    return engine::make<WordButton>(token, std::move(shared));
+}
 
 }  // namespace velunar

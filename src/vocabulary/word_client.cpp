@@ -31,10 +31,6 @@ Query queryAbout(const WordQueryParams& query, std::string_view path) {
     return url;
 }
 
-const TE_Error& errorOf(const HttpResponse& response) {
-    return response.code == HttpResponse::kTransferFailed ? kNoConnectionError : kServerUnavailableError;
-}
-
 }  // namespace
 
 VideoDictionaryWordInfoAPIManager* VideoDictionaryWordInfoAPIManager::getInstance() {

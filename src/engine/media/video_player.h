@@ -38,7 +38,7 @@ public:
 
     /// Outlasts a change of source.
     void setSpeed(double factor) { playback_.setSpeed(factor); }
-    float speed() const { return static_cast<float>(playback_.speed()); }
+    float getSpeed() const { return static_cast<float>(playback_.speed()); }
 
     /// False until the stream has really started.
     bool isPlaying() const { return playback_.isPlaying(); }
