@@ -1,4 +1,3 @@
-#include <chrono>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -6,6 +5,7 @@
 
 #include "catalogue/api_manager.h"
 #include "engine/base/log.h"
+#include "figures.h"
 
 namespace bench {
 using namespace velunar;
@@ -46,12 +46,12 @@ std::vector<PreviewInfo> titles(int count) {
     return VelunarApiManager::parsePreviewInfoList(catalogueText(count));
 }
 
-/// Runs both in turns, so that they meet the same load, and reports the ratio of their best times.
+/// Runs both in turns, so that they meet the same load, and reports the ratio of their best processor times.
 void compare(benchmark::State& state, const char* ratioName, auto measured, auto reference) {
     const auto secondsOf = [](auto work) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = secondsOn(CLOCK_THREAD_CPUTIME_ID);
         benchmark::DoNotOptimize(work());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return secondsOn(CLOCK_THREAD_CPUTIME_ID) - start;
     };
     double bestMeasured = secondsOf(measured);
     double bestReference = secondsOf(reference);
