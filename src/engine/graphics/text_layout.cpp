@@ -9,8 +9,11 @@ namespace {
 
 constexpr std::size_t kMaxTextBytes = 1 << 16;
 
-/// Fills lines greedily. It adds up the widths of words, which the font remembers, and so never measures
-/// a growing line again and again.
+/// Widths are whole points, so their sum can fall short of a line's by this much for each word or letter.
+constexpr int kErrorPerPiece = 2;
+
+/// Fills lines greedily. It adds up the widths of words, which the font remembers, and measures a
+/// growing line as a whole only when it is nearly full.
 class LineBreaker {
 public:
     LineBreaker(std::string_view text, Font& font, float maxWidth)
@@ -33,7 +36,7 @@ public:
 private:
     void addWord(std::size_t begin, std::size_t end) {
         const int width = widthOf(line_.end, begin) + widthOf(begin, end);
-        if (fits(width) || begin == end) {
+        if (fits(end, width) || begin == end) {
             extendLine(end, width);
         } else if (!isLineEmpty()) {
             finishLine();
@@ -47,7 +50,7 @@ private:
         while (line_.end < end) {
             const std::size_t next = nextCodePoint(text_, line_.end);
             const int width = widthOf(line_.end, next);
-            if (!fits(width) && !isLineEmpty()) {
+            if (!fits(next, width) && !isLineEmpty()) {
                 finishLine();
                 startLine(line_.end);
             }
@@ -55,11 +58,26 @@ private:
         }
     }
 
-    void startLine(std::size_t begin) { line_ = {.begin = begin, .end = begin}; }
-    void extendLine(std::size_t end, int width) { line_ = {line_.begin, end, line_.width + width}; }
+    /// Whether the line can go on to `end`, which adds about `width` to it.
+    bool fits(std::size_t end, int width) {
+        const auto isWithinLimit = [this](int total) { return static_cast<float>(total) <= maxWidth_; };
+        const int sum = line_.width + width;
+        return isWithinLimit(sum + (pieces_ + 1) * kErrorPerPiece) ||
+               (isWithinLimit(sum) && isWithinLimit(widthOf(line_.begin, end)));
+    }
+
+    void startLine(std::size_t begin) {
+        line_ = {.begin = begin, .end = begin};
+        pieces_ = 0;
+    }
+
+    void extendLine(std::size_t end, int width) {
+        line_ = {line_.begin, end, line_.width + width};
+        ++pieces_;
+    }
+
     void finishLine() { lines_.push_back({line_.begin, line_.end, widthOf(line_.begin, line_.end)}); }
     bool isLineEmpty() const { return line_.begin == line_.end; }
-    bool fits(int width) const { return static_cast<float>(line_.width + width) <= maxWidth_; }
     int widthOf(std::size_t begin, std::size_t end) {
         return font_.measure(text_.substr(begin, end - begin));
     }
@@ -68,6 +86,7 @@ private:
     Font& font_;
     float maxWidth_;
     TextLine line_;
+    int pieces_ = 0;  // words or letters in the line
     std::vector<TextLine> lines_;
 };
 

@@ -53,6 +53,18 @@ TEST_F(LabelTest, WrapsAtWordsAndBreaksOneThatIsTooLong) {
     EXPECT_THAT(wrapped("ab", ""), ElementsAre("a", "b"));
 }
 
+TEST_F(LabelTest, NoWrappedLineIsWiderThanItsLimit) {
+    const std::string text = "В самом маленьком кафе города четыре столика, упрямая кофемашина и завсегдатаи";
+    for (const int size : {17, 19, 22}) {
+        Font& font = *Font::get({}, size);
+        for (int limit = 60; limit < 700; ++limit) {
+            for (const TextLine& line : breakIntoLines(text, font, static_cast<float>(limit))) {
+                ASSERT_LE(line.width, limit) << "at size " << size;
+            }
+        }
+    }
+}
+
 TEST_F(LabelTest, IsAlignedAndCutWithinItsDimensions) {
     Label* text = scene().addChild(label("HH\nHH\nHH"));
     const float lineHeight = text->height() / 3;
