@@ -2,6 +2,7 @@
 
 #include "catalogue/records.h"
 #include "engine/scene/layer.h"
+#include "screens/series_look.h"
 #include "ui/color_button.h"
 #include "ui/elements.h"
 #include "ui/node_utils.h"
@@ -17,7 +18,6 @@ constexpr double kNumberColumn = 124.9995 * 1.2;
 constexpr double kMarkColumn = 83.333 * 1.2;
 constexpr double kSubtitlesColumn = 208.3325 * 1.2;
 constexpr double kTitleSize = 27.49989;
-constexpr double kDetailSize = 20.83325;
 constexpr double kPlayCornerRadius = 6.66664;
 
 // Shares of the row's height.
@@ -26,22 +26,17 @@ constexpr float kMarkHeight = 0.35F;
 
 constexpr double kPlayIconHeight = 0.6;  // of its button's
 constexpr float kLineThickness = 2;
-constexpr Color3B kPlayColor{28, 183, 111};
-constexpr Color3B kDetailColor{174, 186, 195};
 constexpr char kPlayIcon[] = "ZudedeVuvorodVelunar/play_white.png";
 
 /// It is disabled, so that a tap on it reaches the row.
 ColorButton* createPlaySign(double side) {
-    ColorButton* sign = ColorButton::createWithOption(
-        {side, side},
-        {.firstColor = kPlayColor, .secondColor = kPlayColor, .cornerRadius = units(kPlayCornerRadius)});
+    ColorButton* sign =
+        ColorButton::createWithOption({side, side}, {.firstColor = series_look::kGreen,
+                                                     .secondColor = series_look::kGreen,
+                                                     .cornerRadius = units(kPlayCornerRadius)});
     sign->setEnabled(false);
     addCentered(*sign, iconOfHeight(kPlayIcon, kPlayIconHeight * sign->height()));
     return sign;
-}
-
-Label* createDetail(std::string text) {
-    return regularLabel(std::move(text), units(kDetailSize), kDetailColor);
 }
 
 Label* createTitle(std::string text, float numberX, float margin) {
@@ -75,12 +70,12 @@ EpisodeRow::EpisodeRow(const SerialSeasonEpisodeInfo& episode, float width, floa
     const float middle = height() / 2;
 
     const Node* play = addAt(*this, createPlaySign(kPlaySide * height()), anchor::kRight, {width, middle});
-    const Node* subtitles =
-        addAt(*this, createDetail(getSubtitleDescription(episode.subs_exist_en, episode.subs_exist_ru)),
-              anchor::kLeft, {width - play->width() - units(kSubtitlesColumn), middle});
+    const Node* subtitles = addAt(
+        *this, series_look::detailLabel(getSubtitleDescription(episode.subs_exist_en, episode.subs_exist_ru)),
+        anchor::kLeft, {width - play->width() - units(kSubtitlesColumn), middle});
     watchedMark_ = addAt(*this, WatchedMark::create(episode, kMarkHeight * height(), std::move(onToggled)),
                          anchor::kLeft, {subtitles->x() - units(kMarkColumn), middle});
-    const Node* number = addAt(*this, createDetail(episodeCaption(episode)), anchor::kLeft,
+    const Node* number = addAt(*this, series_look::detailLabel(episodeCaption(episode)), anchor::kLeft,
                                {watchedMark_->x() - units(kNumberColumn), middle});
     addAt(*this, createTitle(episode.title_en, number->x(), margin), anchor::kLeft, {0, middle});
     addChild(ColorLayer::create(palette::kPanel, {width, kLineThickness}));

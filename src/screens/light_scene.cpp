@@ -8,6 +8,7 @@
 #include "screens/episode_row.h"
 #include "screens/poster.h"
 #include "screens/season_numbers.h"
+#include "screens/series_look.h"
 #include "ui/elements.h"
 #include "ui/node_utils.h"
 
@@ -20,9 +21,6 @@ namespace {
 constexpr double kPosterWidthOnPhone = 166.666;
 constexpr double kPosterWidthOnTablet = 249.999;
 constexpr double kCountsSize = 22.49991;
-constexpr double kDetailSize = 20.83325;
-
-constexpr Color3B kDetailColor{174, 186, 195};
 
 std::string counted(int count, const std::vector<std::string>& forms) {
     return std::to_string(count) + TavrikStringUtils::getStringForPlural(count, forms);
@@ -36,7 +34,7 @@ std::string countsLine(const PreviewInfo& title) {
 /// A text that does not fit scrolls on its own, and the page then stands still under the finger.
 ScrollView* createDescription(const std::string& text, Size size) {
     ScrollView* view = ScrollView::create(Axis::Vertical, size);
-    Label* label = wrapped(regularLabel(text, units(kDetailSize), kDetailColor), size.width);
+    Label* label = wrapped(series_look::detailLabel(text), size.width);
     if (label->height() > view->height()) {
         view->setInnerSize({size.width, label->height()});
         view->setPassesTouchesUp(false);
@@ -82,7 +80,7 @@ float VelunarLightScene::addHeader(const FullInfo& info) {
 
     Vec2 corner{poster.right() + margin, poster.top()};
     for (Label* line : {regularLabel(preview().title_en, units(text_size::kTitle), palette::kAccent),
-                        regularLabel(preview().title_ru, units(kDetailSize), kDetailColor),
+                        series_look::detailLabel(preview().title_ru),
                         regularLabel(countsLine(preview()), units(kCountsSize), palette::kText)}) {
         addAt(*view_, line, anchor::kTopLeft, corner);
         corner.y -= line->height();

@@ -1,6 +1,7 @@
 #include "screens/season_numbers.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "screens/series_look.h"
 #include "ui/elements.h"
 
 namespace velunar {
@@ -13,7 +14,6 @@ constexpr double kBarHeight = 54.16645 * 1.2;
 constexpr double kCaptionSize = 27.49989;
 
 constexpr double kButtonSide = 0.8;  // of the bar's height
-constexpr Color3B kChosenColor{28, 183, 111};
 constexpr char kFilled[] = "ZudedeVuvorodVelunar/whiteRect.png";
 constexpr char kClear[] = "ZudedeVuvorodVelunar/alphaPixel.png";
 
@@ -27,7 +27,7 @@ Button* createNumberButton(int season, float side) {
     Button* button = Button::create();
     button->setNineSliceEnabled(true);
     button->setContentSize({side, side});
-    button->setColor(kChosenColor);
+    button->setColor(series_look::kGreen);
     setChosen(*button, season == 0);
     addCentered(*button, regularLabel(std::to_string(season + 1), units(text_size::kBody)));
     return button;

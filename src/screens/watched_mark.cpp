@@ -1,6 +1,7 @@
 #include "screens/watched_mark.h"
 
 #include "catalogue/records.h"
+#include "screens/series_look.h"
 #include "ui/elements.h"
 
 namespace velunar {
@@ -9,7 +10,6 @@ using namespace engine;
 namespace {
 
 constexpr char kTick[] = "ZudedeVuvorodVelunar/watched_check.png";
-constexpr Color3B kWatchedColor{28, 183, 111};
 constexpr Color3B kUnwatchedColor{79, 99, 116};
 
 }  // namespace
@@ -31,7 +31,7 @@ WatchedMark::WatchedMark(const SerialSeasonEpisodeInfo& episode, float height, L
 
 void WatchedMark::setWatched(bool isWatched) {
     isWatched_ = isWatched;
-    tick_->setColor(isWatched ? kWatchedColor : kUnwatchedColor);
+    tick_->setColor(isWatched ? series_look::kGreen : kUnwatchedColor);
 }
 
 }  // namespace velunar
