@@ -48,16 +48,6 @@ Node* AccountTest::exitIcon() {
     return findPicture("ZudedeVuvorodVelunar/profile_popup/exit.png");
 }
 
-void AccountTest::fillIn(const std::vector<std::string>& texts) {
-    const std::vector<EditBox*> fields = findAll<EditBox>();
-    ASSERT_EQ(fields.size(), texts.size());
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        fields[index]->setText("");
-        tap(fields[index]);
-        type(texts[index]);
-    }
-}
-
 std::vector<std::string> AccountTest::fieldTexts() {
     std::vector<std::string> texts;
     for (const EditBox* field : findAll<EditBox>()) {

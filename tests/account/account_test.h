@@ -33,8 +33,6 @@ public:
     void openProfile();
     static engine::Node* exitIcon();
 
-    /// Taps the fields that are shown, from the top, and replaces their texts by typing.
-    void fillIn(const std::vector<std::string>& texts);
     static std::vector<std::string> fieldTexts();
 
     /// The message boxes since the last call.

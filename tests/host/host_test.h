@@ -3,12 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/bridge/bridge.h"
-#include "engine/storage/files.h"
-#include "host/host.h"
-#include "support/engine_test.h"
+#include "support/desktop_test.h"
 
 namespace test {
 
@@ -35,32 +31,14 @@ public:
     }
 };
 
-/// The real host, whose classes take the place of the fake's.
-class HostTest : public EngineTest {
+class HostTest : public DesktopTest<ListeningApplication> {
 protected:
-    HostTest() : EngineTest(kPhone) {
+    HostTest() : DesktopTest(kPhone) {
         application.listenTo(engine::host_class::kActivity, "backKeyPressed");
         EXPECT_TRUE(desktop.launch());
     }
 
-    void runFrame() override {
-        desktop.handleEvents();
-        EngineTest::runFrame();
-    }
-
-    void send(SDL_Event event) {
-        SDL_PushEvent(&event);
-        runFrame();
-    }
-
-    void pressKey(SDL_Keycode code, bool isRepeat = false) {
-        send({.key = {.type = SDL_KEYDOWN, .repeat = isRepeat, .keysym = {.sym = code}}});
-    }
-
-    ListeningApplication application;
     std::vector<std::string>& heard = application.heard;
-    const host::Options options{.dataDirectory = engine::files::writableDirectory()};
-    host::Host desktop{options, application};
 };
 
 }  // namespace test

@@ -15,6 +15,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/touch_dispatcher.h"
 #include "engine/storage/files.h"
+#include "engine/widgets/edit_box.h"
 
 namespace test {
 using namespace engine;
@@ -155,6 +156,16 @@ void EngineTest::type(std::string_view text) {
 void EngineTest::press(EditKey key) {
     Keyboard::get().press(key);
     runFrame();
+}
+
+void EngineTest::fillIn(const std::vector<std::string>& texts) {
+    const std::vector<EditBox*> fields = findAll<EditBox>();
+    ASSERT_EQ(fields.size(), texts.size());
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        fields[index]->setText("");
+        tap(fields[index]);
+        type(texts[index]);
+    }
 }
 
 Node& EngineTest::scene() {

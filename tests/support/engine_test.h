@@ -56,6 +56,9 @@ public:
     void type(std::string_view text);
     void press(engine::EditKey key);
 
+    /// Taps the fields that are shown, from the top, and replaces their texts by typing.
+    void fillIn(const std::vector<std::string>& texts);
+
     static engine::Node& scene();
 
     /// Every node that is shown, the host's among them, from back to front.
@@ -96,6 +99,8 @@ protected:
     EngineTest();
     explicit EngineTest(const Device& device);
     ~EngineTest() override;
+
+    const Device& device() const { return device_; }
 
 private:
     void moveFinger(engine::Vec2 from, engine::Vec2 to, double seconds);

@@ -1,0 +1,72 @@
+#include "journeys/program.h"
+
+#include "core/scene_manager.h"
+#include "engine/storage/settings.h"
+#include "journeys/journey_test.h"
+#include "screens/serial_preview.h"
+
+namespace test {
+namespace {
+using namespace engine;
+using namespace velunar;
+using namespace testing;
+
+constexpr char kNoConnection[] = "Нет сети";
+
+class ProgramTest : public JourneyTest {
+protected:
+    Program start(const std::string& apiUrl) {
+        return {{"--api-url", apiUrl, "--static-url", site.staticUrl(), "--data-dir", dataPath("")},
+                dataPath("../log")};
+    }
+
+    static bool holds(const std::string& file, const std::string& text) {
+        return files::read(dataPath(file)).value_or("").find(text) != std::string::npos;
+    }
+};
+
+TEST_F(ProgramTest, ItStartsAndClosesCleanly) {
+    Program program = start(site.apiUrl());
+    EXPECT_TRUE(pollUntil([] {
+        Settings::getInstance()->reload();
+        return Settings::getInstance()->getBool("empty_scene_shown");
+    }));
+    EXPECT_EQ(program.close(), 0) << program.log();
+    EXPECT_THAT(site.requestsTo("server.php"), Not(IsEmpty()));
+}
+
+TEST_F(ProgramTest, ItRefusesAServerThatWouldGetPasswordsInTheClear) {
+    Program program = start("http://example.org/");
+    EXPECT_EQ(program.exitStatus(), 1);
+    EXPECT_THAT(program.log(), MatchesRegex("[^\n]*http://example.org/[^\n]*\n"));
+}
+
+// The first run is another process, so the second has nothing but the files to go by.
+TEST_F(ProgramTest, ARestartWithoutTheServerShowsTheCachedCatalogueAndRetriesLater) {
+    leaveSessionCookie();
+    Program firstRun = start(site.apiUrl());
+    ASSERT_TRUE(pollUntil([] { return holds("previews_cache", "Night Train North"); })) << firstRun.log();
+    ASSERT_EQ(firstRun.close(), 0) << firstRun.log();
+
+    site.stop();
+    launch();
+    screenshot("journey-offline-catalogue");
+    EXPECT_THAT(findAll<SerialPreview>(), SizeIs(Ge(3U)));
+    EXPECT_FALSE(findText(kNoConnection));
+
+    choose(scrolledTo(findText("Night Train North")));
+    screenshot("journey-offline-film");
+    EXPECT_TRUE(findText(kNoConnection));
+    choose(findIcon("reconnect.png"));
+    EXPECT_TRUE(findText(kNoConnection));
+
+    site.start();
+    choose(findIcon("reconnect.png"));
+    EXPECT_FALSE(findText(kNoConnection));
+    EXPECT_THAT(shownTexts(), Contains(StartsWith("Двое незнакомцев")));
+    EXPECT_THAT(site.requestsTo("getInfo"),
+                ElementsAre(Field(&sample_server::Request::cookies, Not(IsEmpty()))));
+}
+
+}  // namespace
+}  // namespace test
