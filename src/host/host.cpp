@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
@@ -30,6 +31,14 @@ using namespace engine;
 namespace {
 
 constexpr std::chrono::seconds kTimeForLastRequests{2};
+
+/// Pictures and the graphics driver take and free megabytes in every frame. Left to itself, the allocator
+/// hands them back to the system at once, and each page then costs a fault when it is needed again.
+void keepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+}
 
 bool findAssets() {
     std::error_code error;
@@ -111,6 +120,7 @@ bool Host::prepareEngine() const {
     std::signal(SIGPIPE, SIG_IGN);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    keepFreedMemory();
     setDeviceInfo(describeDevice(options_.dpi));
     HttpClient::getInstance()->setCaFile(options_.caFile);
     Window::options() = {kProductName, options_.size, application_.surfaceAttributes()};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -38,6 +39,13 @@ Blend cheapest(Blend blend, bool isOpaque) {
 
 int nearest(float value) {
     return truncateToInt(std::round(value));
+}
+
+Transform toPixels(const Renderer::Target& target) {
+    const Rect& viewport = target.viewport;
+    return {{viewport.size.width / target.extent.width, 0},
+            {0, viewport.size.height / target.extent.height},
+            viewport.origin};
 }
 
 Color4B unpremultiplied(Color4B pixel) {
@@ -93,7 +101,7 @@ void Renderer::clear(Color4B color) {
     const Color4B stored = color.premultiplied();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(stored.r / 255.0F, stored.g / 255.0F, stored.b / 255.0F, stored.a / 255.0F);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     applyState();
 }
 
@@ -159,6 +167,11 @@ bool Renderer::isVisible(const Transform& transform, const Rect& rect) const {
     return !transform.bounds(rect).intersection(states_.back().clip).size.isEmpty();
 }
 
+bool Renderer::coversPixels(const Transform& transform, const Rect& rect, Size pixels) const {
+    const Rect box = (toPixels(states_.back().target) * transform).bounds(rect);
+    return box.size == pixels && box.origin == Vec2{std::round(box.left()), std::round(box.bottom())};
+}
+
 void Renderer::withClip(const Rect& rect, const std::function<void()>& drawContent) {
     const Rect outer = states_.back().clip;
     const Rect inner = rect.intersection(outer);
@@ -176,9 +189,19 @@ void Renderer::withClip(const Rect& rect, const std::function<void()>& drawConte
 }
 
 void Renderer::withStencil(const std::function<void()>& drawShape, const std::function<void()>& drawContent) {
+    if (!std::exchange(states_.back().isStencilCleared, true)) {
+        clearStencil();
+    }
     markStencil(drawShape, +1);
     drawContent();
     markStencil(drawShape, -1);
+}
+
+void Renderer::clearStencil() {
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);  // the two are one buffer, quickest cleared as one
+    applyState();
 }
 
 /// The stencil value of a pixel counts the shapes that it lies in; only pixels inside all of them are drawn.
@@ -218,16 +241,13 @@ void Renderer::usePaint(Paint paint) {
 }
 
 void Renderer::applyState() const {
-    const auto& [target, clip, stencilDepth] = states_.back();
+    const auto& [target, clip, stencilDepth, isStencilCleared] = states_.back();
     const Rect& viewport = target.viewport;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(nearest(viewport.left()), nearest(viewport.bottom()), nearest(viewport.size.width),
                nearest(viewport.size.height));
 
-    const Transform toPixels{{viewport.size.width / target.extent.width, 0},
-                             {0, viewport.size.height / target.extent.height},
-                             viewport.origin};
-    const Rect box = toPixels.bounds(clip);
+    const Rect box = toPixels(target).bounds(clip);
     glEnable(GL_SCISSOR_TEST);
     glScissor(nearest(box.left()), nearest(box.bottom()), nearest(box.right()) - nearest(box.left()),
               nearest(box.top()) - nearest(box.bottom()));

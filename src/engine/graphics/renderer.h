@@ -50,7 +50,7 @@ public:
     void pushTarget(const Target& target);
     void popTarget();
 
-    /// Fills the whole frame buffer, and empties its depth and stencil.
+    /// Fills the whole frame buffer.
     void clear(Color4B color);
 
     /// The viewport's pixels.
@@ -72,6 +72,9 @@ public:
     /// Whether any of `rect` would show. Lets a node skip work that only serves drawing.
     bool isVisible(const Transform& transform, const Rect& rect) const;
 
+    /// Whether `rect` would cover exactly `pixels` whole pixels of the target.
+    bool coversPixels(const Transform& transform, const Rect& rect, Size pixels) const;
+
     /// Runs `drawContent` so that it shows only inside `rect`, given in the target's points.
     void withClip(const Rect& rect, const std::function<void()>& drawContent);
 
@@ -86,10 +89,12 @@ private:
         Target target;
         Rect clip;
         int stencilDepth = 0;
+        bool isStencilCleared = false;  // put off until it is needed, which in most frames is never
     };
 
     void addQuad(const Transform& transform, const Rect& rect, std::array<Vertex, 4> corners, Paint paint);
     void usePaint(Paint paint);
+    void clearStencil();
     void markStencil(const std::function<void()>& drawShape, int step);
     void applyState() const;
     void flush();

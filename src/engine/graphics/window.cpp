@@ -84,6 +84,10 @@ Vec2 Window::toVisible(Vec2 windowPoint) const {
     return inShown * (visibleSize_.width / std::max(shown.size.width, 1.0F));
 }
 
+bool Window::waitForEvent(std::chrono::milliseconds timeout) {
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count())) == 1;
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_);
 }

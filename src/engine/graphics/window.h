@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,9 @@ public:
 
     /// From the window's own coordinates, whose y points down, to points of the visible area.
     Vec2 toVisible(Vec2 windowPoint) const;
+
+    /// Blocks until the host has an event to handle or `timeout` has passed; true if it has one.
+    static bool waitForEvent(std::chrono::milliseconds timeout);
 
     void present();
     SDL_Window* handle() const { return window_; }

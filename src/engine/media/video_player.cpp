@@ -59,10 +59,14 @@ Rect VideoPlayer::pictureRect() const {
 
 void VideoPlayer::paint(Painter& painter, const Transform& transform) const {
     Widget::paint(painter, transform);
-    if (picture_) {
-        painter.renderer().drawPicture(transform, pictureRect(), {{}, picture_->size()}, tint(),
-                                       {.texture = picture_});
+    if (!picture_) {
+        return;
     }
+    // At the video's own size both filters give the same picture, and one reads a quarter of the pixels.
+    Renderer& renderer = painter.renderer();
+    const bool isOwnSize = renderer.coversPixels(transform, pictureRect(), picture_->size());
+    picture_->setFilter(isOwnSize ? Texture::Filter::Nearest : Texture::Filter::Linear);
+    renderer.drawPicture(transform, pictureRect(), {{}, picture_->size()}, tint(), {.texture = picture_});
 }
 
 }  // namespace engine

@@ -18,6 +18,11 @@ namespace {
 // After a stall, such as a blocking transfer, animations go on from where they were instead of jumping.
 constexpr double kLongestFrame = 0.25;
 
+// Merely waking for every frame costs a few percent of a core. So after a while without drawing, tasks or
+// input, frames come slowly; input still gets one at once.
+constexpr std::chrono::seconds kQuietBeforeResting{1};
+constexpr std::chrono::milliseconds kRestingInterval{100};
+
 }  // namespace
 
 Stage& Stage::get() {
@@ -56,13 +61,23 @@ void Stage::startAnimation() {
 void Stage::run(const std::function<bool()>& handleEvents) {
     using std::chrono::steady_clock;
     steady_clock::time_point nextFrame = steady_clock::now();
+    steady_clock::time_point lastActivity = nextFrame;
     while (handleEvents()) {
+        const bool hadTasks = UiThread::waitForTask({});
+        const std::uint64_t framesBefore = framesDrawn_;
         update();
         draw();
-        nextFrame +=
-            std::chrono::round<steady_clock::duration>(std::chrono::duration<double>(frameInterval_));
-        nextFrame = std::max(nextFrame, steady_clock::now());
-        std::this_thread::sleep_until(nextFrame);
+        const steady_clock::time_point now = steady_clock::now();
+        if (hadTasks || framesDrawn_ != framesBefore) {
+            lastActivity = now;
+        }
+        if (now - lastActivity < kQuietBeforeResting) {
+            const std::chrono::duration<double> interval(frameInterval_);
+            nextFrame = std::max(nextFrame + std::chrono::round<steady_clock::duration>(interval), now);
+            std::this_thread::sleep_until(nextFrame);
+        } else if (Window::waitForEvent(kRestingInterval)) {
+            lastActivity = steady_clock::now();
+        }
     }
 }
 
