@@ -40,9 +40,10 @@ Rect partInWindow(const Node& node) {
 }
 
 /// Controls that look alike are of one kind, so that a hundred words do not crowd out the button beside them.
+/// Square ones hold icons, and differ by their place.
 std::string kindOf(const Node& control) {
-    return formatText("%s %s %.0f", typeid(control).name(), typeid(*control.parent()).name(),
-                      control.height());
+    return formatText("%s %s %.0f %.0f", typeid(control).name(), typeid(*control.parent()).name(),
+                      control.height(), control.width() == control.height() ? control.x() : 0);
 }
 
 /// Where touches are taken, without what a popup covers.

@@ -16,6 +16,7 @@
 #include "engine/base/ui_thread.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/settings.h"
 #include "journeys/saboteur.h"
 #include "player/autonext_card.h"
 #include "player/phrase_list.h"
@@ -30,7 +31,7 @@ using namespace engine;
 using namespace velunar;
 using namespace testing;
 
-constexpr unsigned kStepsInASession = 400;
+constexpr std::array kSessionLengths{30U, 60U, 120U, 250U, 500U};  // steps
 constexpr std::array kSpoiledShares{0.02, 0.1, 0.1, 0.25, 0.5};
 
 // The chances in one step.
@@ -62,6 +63,8 @@ protected:
     /// `beforeStep` is the case's own mischief.
     void run(unsigned defaultSteps, const std::function<void()>& beforeStep) {
         const unsigned steps = numberFromEnvironment("VELUNAR_RANDOM_STEPS", defaultSteps);
+        // As if the last promotion were long ago, so that the catalogue opens one.
+        Settings::getInstance()->setInt("cross_promo_showed_time", 1);
         launch();
         passSlides();
         const int nodesAtLogin = Node::liveCount();
@@ -69,10 +72,10 @@ protected:
         unsigned taken = 0;
         while (taken < steps && !HasFailure()) {
             saboteur_.setShare(dice.oneOf(kSpoiledShares));
-            do {
+            for (const unsigned end = std::min(taken + dice.oneOf(kSessionLengths), steps); taken < end; ++taken) {
                 beforeStep();
                 step();
-            } while (++taken % kStepsInASession != 0 && taken < steps);
+            }
             endSession();
             EXPECT_EQ(Node::liveCount(), nodesAtLogin) << "after step " << taken;
         }
@@ -115,17 +118,21 @@ private:
         saboteur_.behave();
         user_.comeToRest();
         settle();
+        closeAllButTheFirstScreen();
+        if (find<LoginScene>()) {
+            signIn();
+            closeAllButTheFirstScreen();
+        }
+        signOut();
+        ASSERT_TRUE(find<LoginScene>()) << PrintToString(shownTexts());
+    }
+
+    void closeAllButTheFirstScreen() {
         constexpr int kMostAttempts = 40;
         for (int attempts = 0; !isOnlyTheFirstScreenShown(); ++attempts) {
             ASSERT_LT(attempts, kMostAttempts) << "no way back from " << PrintToString(shownTexts());
             closeFrontView();
         }
-        if (!find<LoginScene>()) {
-            signOut();
-        }
-        signIn();
-        signOut();
-        ASSERT_TRUE(find<LoginScene>()) << PrintToString(shownTexts());
     }
 
     bool isOnlyTheFirstScreenShown() {
