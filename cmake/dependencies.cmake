@@ -6,7 +6,7 @@ find_package(benchmark REQUIRED)
 # glm, rapidjson, utfcpp and CLI11 are headers on the default include path.
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(MPV REQUIRED IMPORTED_TARGET mpv)
+pkg_check_modules(MPV REQUIRED IMPORTED_TARGET mpv libavutil)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)

@@ -72,7 +72,8 @@ protected:
         unsigned taken = 0;
         while (taken < steps && !HasFailure()) {
             saboteur_.setShare(dice.oneOf(kSpoiledShares));
-            for (const unsigned end = std::min(taken + dice.oneOf(kSessionLengths), steps); taken < end; ++taken) {
+            for (const unsigned end = std::min(taken + dice.oneOf(kSessionLengths), steps); taken < end;
+                 ++taken) {
                 beforeStep();
                 step();
             }

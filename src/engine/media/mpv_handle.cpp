@@ -1,10 +1,15 @@
 #include "engine/media/mpv_handle.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include <mpv/client.h>
 #include <unistd.h>
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 #include "engine/base/log.h"
 
@@ -85,6 +90,11 @@ bool setOptions(mpv_handle* handle, const std::vector<Option>& options) {
 MpvHandle::MpvHandle() : handle_(mpv_create(), mpv_terminate_destroy) {}
 
 std::optional<MpvHandle> MpvHandle::create(const MpvSetup& setup) {
+    // Only the oldest player catches the decoders' chatter. Once it has gone, the others would print the
+    // address of every piece of their streams.
+    static std::once_flag hushed;
+    std::call_once(hushed, av_log_set_level, AV_LOG_QUIET);
+
     MpvHandle mpv;
     if (mpv.get() && setOptions(mpv.get(), confinement(setup)) && setOptions(mpv.get(), behaviour(setup)) &&
         mpv_initialize(mpv.get()) >= 0) {
