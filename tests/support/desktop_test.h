@@ -28,8 +28,8 @@ public:
     }
 
     Application application;
-    host::Host desktop{{.dataDirectory = engine::files::writableDirectory(), .dpi = device().dpi},
-                       application};
+    const host::Options options{.dataDirectory = engine::files::writableDirectory(), .dpi = device().dpi};
+    host::Host desktop{options, application};
 
 protected:
     DesktopTest() = default;
