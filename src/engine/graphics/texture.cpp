@@ -122,15 +122,25 @@ std::size_t Texture::residentBytes() {
     return residents().bytes;
 }
 
-void Texture::makeRoom(std::size_t bytes) {
+/// Gives the storage of an evicted texture of this one's size, or 0. Reusing it matters where the driver
+/// keeps pixels on the heap: there a long row of posters would leave holes behind that the next ones do not
+/// fit.
+unsigned Texture::makeRoom() const {
     Residents& all = residents();
+    unsigned reusable = 0;
     for (auto next = all.byLastUse.begin();
-         next != all.byLastUse.end() && all.bytes + bytes > kBudgetBytes;) {
+         next != all.byLastUse.end() && all.bytes + byteSize() > kBudgetBytes;) {
         Texture* texture = *next++;
-        if (texture->source_ && texture->lastDrawnFrame_ != all.frame) {
+        if (!texture->source_ || texture->lastDrawnFrame_ == all.frame) {
+            continue;
+        }
+        if (reusable == 0 && texture->size() == size()) {
+            reusable = texture->releaseStorage();
+        } else {
             texture->dropStorage();
         }
     }
+    return reusable;
 }
 
 void Texture::upload(Image image) {
@@ -143,12 +153,17 @@ void Texture::upload(Image image) {
 }
 
 void Texture::createStorage(const void* pixels) {
-    makeRoom(byteSize());
-    glGenTextures(1, &name_);
+    name_ = makeRoom();
+    if (name_ == 0) {
+        glGenTextures(1, &name_);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else if (pixels) {
+        update(pixels);
+    }
     applyFilter();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     place_ = residents().byLastUse.insert(residents().byLastUse.end(), this);
     residents().bytes += byteSize();
 }
@@ -160,12 +175,17 @@ void Texture::applyFilter() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
 }
 
+/// The caller takes the GL name over.
+unsigned Texture::releaseStorage() {
+    residents().byLastUse.erase(place_);
+    residents().bytes -= byteSize();
+    return std::exchange(name_, 0);
+}
+
 void Texture::dropStorage() {
     if (name_ != 0) {
-        glDeleteTextures(1, &name_);
-        name_ = 0;
-        residents().byLastUse.erase(place_);
-        residents().bytes -= byteSize();
+        const unsigned name = releaseStorage();
+        glDeleteTextures(1, &name);
     }
 }
 

@@ -66,12 +66,13 @@ public:
 
 private:
     static RefPtr<Texture> create(Image image, Source source);
-    static void makeRoom(std::size_t bytes);
 
     std::size_t byteSize() const { return std::size_t{4} * width_ * height_; }
     void upload(Image image);
+    unsigned makeRoom() const;
     void createStorage(const void* pixels);
     void applyFilter() const;
+    unsigned releaseStorage();
     void dropStorage();
 
     int width_;

@@ -73,5 +73,23 @@ TEST_F(PicturesTest, OneNotDrawnLatelyGivesUpItsPixelsAndGetsThemBack) {
     EXPECT_EQ(builds, 2);
 }
 
+TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) {
+    const auto createTexture = [](Color4B color) {
+        return Texture::fromSource([color] {
+            Image image(2048, 2048);
+            std::ranges::fill(image.pixels(), color);
+            return image;
+        });
+    };
+    std::vector<RefPtr<Texture>> earlier(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048));
+    std::ranges::generate(earlier, [&] { return createTexture(kRed); });
+
+    Sprite* sprite = scene().addChild(Sprite::create(createTexture(kWhite)));
+    EXPECT_THAT(pixelAt({10, 10}), IsColor(kWhite));
+    sprite->setTexture(earlier.front());
+    EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
+    EXPECT_LE(Texture::residentBytes(), Texture::kBudgetBytes);
+}
+
 }  // namespace
 }  // namespace test
