@@ -10,6 +10,12 @@ namespace {
 
 using rapidjson::SizeType;
 
+/// False unless all of the text is an integer that fits.
+bool readInteger(const char* text, const char* end, auto& integer) {
+    const auto read = std::from_chars(text, end, integer);
+    return read.ptr == end && read.ec == std::errc();
+}
+
 /// Passes what the reader finds on to a document, but converts the numbers itself. The reader's own
 /// conversion rounds loosely, yields infinities that cannot be written back, and overruns a table on a huge
 /// exponent.
@@ -19,10 +25,11 @@ public:
 
     bool RawNumber(const char* text, SizeType length, bool) {
         const char* end = text + length;
-        std::int64_t integer = 0;
-        if (const auto read = std::from_chars(text, end, integer);
-            read.ptr == end && read.ec == std::errc()) {
+        if (std::int64_t integer = 0; readInteger(text, end, integer)) {
             return document_.Int64(integer);
+        }
+        if (std::uint64_t integer = 0; readInteger(text, end, integer)) {
+            return document_.Uint64(integer);
         }
         // What no double can hold stays 0.
         double real = 0;

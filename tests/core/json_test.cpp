@@ -29,7 +29,7 @@ TEST(JsonTest, TextIsWrittenBackUnchangedAtAnyDepth) {
     }
     for (const std::string& text : std::vector<std::string>{
              R"({"b":[1,-2,0.1,-7.25,3.0,9007199254740993,true,null,{},[]],"a":"я\"\u0000x"})", "\"\xFF\"",
-             "5", deep}) {
+             "5", "[-9223372036854775808,18446744073709551615]", deep}) {
         EXPECT_TRUE(JsonDocument(text).toText() == text) << text.substr(0, 80);
     }
 }
