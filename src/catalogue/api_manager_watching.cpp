@@ -31,8 +31,8 @@ void VelunarApiManager::requestEpisode(int movieId, int postId, MediaType mediaT
 
     EpisodeFullInfo cached = parseEpisodeFullInfo(readCache(episodeCachePath(postId)));
     if (cached.hasSubtitles()) {
-        fetch([](const EpisodeFullInfo&) {}, [] {});
         onOk(std::move(cached));
+        fetch([](const EpisodeFullInfo&) {}, [] {});
     } else {
         fetch(onOk, onFail);
     }
