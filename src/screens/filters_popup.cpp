@@ -3,9 +3,9 @@
 #include "catalogue/api_manager.h"
 #include "core/back_key.h"
 #include "engine/scene/layer.h"
-#include "engine/widgets/check_box.h"
 #include "screens/filters_style.h"
 #include "ui/elements.h"
+#include "ui/panel_parts.h"
 
 namespace velunar {
 using namespace engine;
@@ -26,12 +26,6 @@ constexpr double kCheckBoxTextSize = 21.66658;
 constexpr double kBottomButtonWidth = 1.0 / 3;  // of the bar's
 
 constexpr Color3B kCheckBoxAreaColor{215, 222, 226};
-
-Node* createBar(const std::string& picture, Color3B color) {
-    Node* bar = NineSlice::create(picture, {units(kPanelWidth), units(kBarHeight)});
-    bar->setColor(color);
-    return bar;
-}
 
 Layout* createArea(Size size, Color3B color) {
     Layout* area = Layout::create(size);
@@ -55,12 +49,11 @@ void FiltersPopup::initUI(Ref* /*opener*/) {
 void FiltersPopup::addFrame() {
     panel_ = addCentered(*this, Layout::create({units(kPanelWidth), units(kPanelHeight)}));
 
+    const Size barSize{panel_->width(), units(kBarHeight)};
     Node* header =
-        addAt(*panel_, createBar("ZudedeVuvorodVelunar/whiteRoundedSquareTop.png", palette::kPanel),
-              anchor::kTopLeft, {0, panel_->height()});
+        addAt(*panel_, createPanelTop(barSize, palette::kPanel), anchor::kTopLeft, {0, panel_->height()});
     addCentered(*header, boldLabel("Фильтры", units(text_size::kBody)));
-    bottomBar_ = addAt(*panel_, createBar("ZudedeVuvorodVelunar/whiteRoundedSquareBottom.png", kLightGrey),
-                       anchor::kBottomLeft, {});
+    bottomBar_ = addAt(*panel_, createPanelBottom(barSize, kLightGrey), anchor::kBottomLeft, {});
 
     const float bottom = bottomBar_->height();
     const float middleHeight = panel_->height() - header->height() - bottom;
@@ -94,12 +87,9 @@ void FiltersPopup::addCheckBoxes(float top) {
 }
 
 CheckBox* FiltersPopup::addCheckBox(const std::string& text, bool& flag, float top) {
-    CheckBox* box = CheckBox::create("ZudedeVuvorodVelunar/filters_checkbox_off.png",
-                                     "ZudedeVuvorodVelunar/filters_checkbox_on.png");
-    box->setSelected(flag);
-    box->setPressZoom(0);
-    box->scaleToHeight(units(kCheckBoxHeight));
-    box->addEventListener([&flag](CheckBox* sender, CheckBox::Event) { flag = sender->isSelected(); });
+    CheckBox* box = createCheckBox(units(kCheckBoxHeight), flag, [&flag](CheckBox* sender, CheckBox::Event) {
+        flag = sender->isSelected();
+    });
 
     const float middle = top - units(kMargin + kCheckBoxHeight / 2);
     addAt(*leftColumn_, box, anchor::kLeft, {units(kMargin), middle});

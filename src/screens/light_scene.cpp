@@ -3,7 +3,6 @@
 #include "catalogue/api_manager.h"
 #include "catalogue/title_strings.h"
 #include "core/screen_metrics.h"
-#include "core/string_utils.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/episode_row.h"
 #include "screens/poster.h"
@@ -22,13 +21,9 @@ constexpr double kPosterWidthOnPhone = 166.666;
 constexpr double kPosterWidthOnTablet = 249.999;
 constexpr double kCountsSize = 22.49991;
 
-std::string counted(int count, const std::vector<std::string>& forms) {
-    return std::to_string(count) + TavrikStringUtils::getStringForPlural(count, forms);
-}
-
 std::string countsLine(const PreviewInfo& title) {
-    return counted(title.seasons, {" сезон", " сезона", " сезонов"}) + ", " +
-           counted(title.episodes, {" серия", " серии", " серий"});
+    return countText(title.seasons, {" сезон", " сезона", " сезонов"}) + ", " +
+           countText(title.episodes, {" серия", " серии", " серий"});
 }
 
 /// A text that does not fit scrolls on its own, and the page then stands still under the finger.

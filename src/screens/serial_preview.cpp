@@ -1,13 +1,14 @@
 #include "screens/serial_preview.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "catalogue/api_manager.h"
 #include "catalogue/title_strings.h"
 #include "core/scene_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/layer.h"
+#include "player/lookup.h"
 #include "screens/poster.h"
 #include "screens/title_marks.h"
 #include "ui/elements.h"
@@ -68,17 +69,11 @@ std::string nameOf(const PreviewInfo& title) {
     return name.empty() ? " " : name;
 }
 
-std::string ratingText(float rating) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.1f", static_cast<double>(rating));
-    return text;
-}
-
 void addRating(Node& strip, float rating, int markHeight, int gap) {
     const float middle = strip.height() / 2;
     const float right = strip.width() - static_cast<float>(truncateToInt(units(kMargin)));
-    const Label* text =
-        addAt(strip, boldLabel(ratingText(rating), units(kRatingTextSize)), anchor::kRight, {right, middle});
+    const Label* text = addAt(strip, boldLabel(formatText("%0.1f", rating), units(kRatingTextSize)),
+                              anchor::kRight, {right, middle});
     addAt(strip, iconOfHeight(kRatingStar, kStarHeight * markHeight, kStarColor), anchor::kRight,
           {right - text->width() - static_cast<float>(gap), middle});
 }
@@ -122,22 +117,11 @@ void addAgeBadge(Node& tile, int ageLimit) {
           badge->boundingBox().center());
 }
 
-/// The episode at which `title` was left; null if the series no longer has it.
-const SerialSeasonEpisodeInfo* findUnfinishedEpisode(const FullInfo& record, const PreviewInfo& title) {
-    for (const SerialSeasonInfo& season : record.serial.seasons) {
-        for (const SerialSeasonEpisodeInfo& episode : season.episodes) {
-            if (episode.season == title.season && episode.episode == title.episode) {
-                return &episode;
-            }
-        }
-    }
-    return nullptr;
-}
-
+/// Nothing opens for a series that no longer has the episode at which it was left.
 void playUnfinished(const PreviewInfo& title, FullInfo record) {
     VelunarApiManager* api = VelunarApiManager::getInstance();
     if (hasSeasons(title.media_type)) {
-        const SerialSeasonEpisodeInfo* episode = findUnfinishedEpisode(record, title);
+        const SerialSeasonEpisodeInfo* episode = findEpisodeIn(record.serial, title.season, title.episode);
         if (!episode) {
             return;
         }
@@ -197,11 +181,15 @@ void SerialPreview::startSerial(Widget* /*sender*/, TouchPhase phase) {
 
 void SerialPreview::resumeWatching() {
     SceneManager::setAllEnable(false);
+    // A sign-out may replace the screen meanwhile, and the player must not open over the next one.
+    const WeakPtr<Screen> opener = SceneManager::getCurrLayer();
     VelunarApiManager::getInstance()->requestFullInfo(
         title_.slug, true,
-        [tile = RefPtr(this)](FullInfo record) {
+        [title = title_, opener](FullInfo record) {
             SceneManager::setAllEnable(true);
-            playUnfinished(tile->title_, std::move(record));
+            if (opener.lock().get() == SceneManager::getCurrLayer()) {
+                playUnfinished(title, std::move(record));
+            }
         },
         [] { SceneManager::setAllEnable(true); });
 }

@@ -124,6 +124,18 @@ TEST_F(TileTest, AnUnfinishedTitleGoesStraightToThePlayerAndInputWaitsForIt) {
     EXPECT_EQ(catalogue.current_full_info.info.movie_id, 1);
 }
 
+TEST_F(TileTest, AnUnfinishedTitleDoesNotPlayOverTheLoginScreen) {
+    film.in_history = true;
+    server.reply("getInfo", R"({"info":{"movie_id":1,"media_type":3}})");
+    show(film);
+    server.hold("getInfo");
+    tap(tile);
+    SceneManager::loadScene(SceneType::Login);
+    server.release("getInfo");
+    finishWork();
+    EXPECT_EQ(shownBlankScreen(), SceneType::Login);
+}
+
 TEST_F(TileTest, AnUnfinishedSeriesOpensOnlyIfItsEpisodeCanBeFound) {
     PreviewInfo series = titleNamed(2, "Cafe", "", MediaType::LightSeries);
     series.in_history = true;
