@@ -32,7 +32,17 @@ using namespace velunar;
 using namespace testing;
 
 constexpr std::array kSessionLengths{30U, 60U, 120U, 250U, 500U};  // steps
-constexpr std::array kSpoiledShares{0.02, 0.1, 0.1, 0.25, 0.5};
+
+/// Each session has one of these. Delays alone bring out the races, and nonsense alone reaches the most screens.
+constexpr auto kMoods = std::to_array<Saboteur::Mood>({
+    {0.02},
+    {0.1},
+    {0.25},
+    {0.5},
+    {0.5, Saboteur::Fault::Delay},
+    {0.3, Saboteur::Fault::Garble},
+    {0.7, Saboteur::Fault::Garble},
+});
 
 // The chances in one step.
 constexpr double kChanceOfDrawing = 0.02;
@@ -71,7 +81,7 @@ protected:
 
         unsigned taken = 0;
         while (taken < steps && !HasFailure()) {
-            saboteur_.setShare(dice.oneOf(kSpoiledShares));
+            saboteur_.setMood(dice.oneOf(kMoods));
             for (const unsigned end = std::min(taken + dice.oneOf(kSessionLengths), steps); taken < end;
                  ++taken) {
                 beforeStep();

@@ -16,7 +16,7 @@ using namespace sample_server;
 
 namespace {
 
-enum class Fault { Delay, Drop, CutOff, Garble, ErrorPage, SignedOut };
+using Fault = Saboteur::Fault;
 
 /// A fault that is listed several times is so much the likelier.
 constexpr std::array kFaults{Fault::Delay,  Fault::Delay,  Fault::Delay,     Fault::Delay,
@@ -68,13 +68,13 @@ void collectValues(rapidjson::Value& value, std::vector<rapidjson::Value*>& foun
 
 /// The reply stays well-formed, so that its nonsense gets past the parser and into the screens.
 std::string withOddValues(rapidjson::Document& document, Dice& dice) {
-    constexpr std::size_t kValuesPerChange = 12;
+    const double shareOfValues = dice.oneOf(std::array{0.01, 0.05, 0.2});
     std::vector<rapidjson::Value*> values;
     collectValues(document, values);
     // Backwards, so that what a value holds is changed before the value itself is.
     const std::size_t certain = dice.below(values.size());
     for (std::size_t index = values.size(); index-- > 0;) {
-        if (index == certain || (index > 0 && dice.below(kValuesPerChange) == 0)) {
+        if (index == certain || (index > 0 && dice.chance(shareOfValues))) {
             rapidjson::Document odd;
             odd.Parse(dice.oneOf(kOddValues).c_str());
             values[index]->CopyFrom(odd, document.GetAllocator());
@@ -112,9 +112,9 @@ Saboteur::~Saboteur() {
     site_.setHook({});
 }
 
-void Saboteur::setShare(double share) {
+void Saboteur::setMood(Mood mood) {
     const std::scoped_lock lock(mutex_);
-    share_ = share;
+    mood_ = mood;
     changed_.notify_all();
 }
 
@@ -136,13 +136,14 @@ void Saboteur::setOutage(bool isDown) {
 }
 
 void Saboteur::behave() {
-    setShare(0);
+    setMood({});
     setOutage(false);
 }
 
 Reply Saboteur::answer(const std::function<Reply()>& realAnswer) {
     std::unique_lock lock(mutex_);
-    const bool spoils = dice_.chance(share_);
+    const bool spoils = dice_.chance(mood_.share);
+    const Fault fault = mood_.onlyFault.value_or(dice_.oneOf(kFaults));
     Dice dice(dice_.seed());
     lock.unlock();
 
@@ -150,7 +151,7 @@ Reply Saboteur::answer(const std::function<Reply()>& realAnswer) {
     if (!spoils) {
         return reply;
     }
-    switch (dice.oneOf(kFaults)) {
+    switch (fault) {
         case Fault::Delay: delay(1 + dice.below(kMostStepsOfDelay)); break;
         case Fault::Drop: reply.delivery = Delivery::Dropped; break;
         case Fault::CutOff: reply.delivery = Delivery::CutOff; break;
@@ -171,7 +172,7 @@ void Saboteur::delay(std::size_t steps) {
     ++delayed_;
     engine::UiThread::post([] {});  // wakes a user who waits for this reply
     changed_.wait_for(lock, kLongestDelay,
-                      [this, due = steps_ + steps] { return steps_ >= due || share_ == 0; });
+                      [this, due = steps_ + steps] { return steps_ >= due || mood_.share == 0; });
     --delayed_;
 }
 

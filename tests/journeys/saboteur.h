@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "journeys/dice.h"
 #include "sample_server/server.h"
@@ -13,13 +14,22 @@ namespace test {
 /// garbles them, or says that the user is signed out.
 class Saboteur {
 public:
+    enum class Fault { Delay, Drop, CutOff, Garble, ErrorPage, SignedOut };
+
+    struct Mood {
+        /// Of the replies that are spoiled.
+        double share = 0;
+        /// If there is none, every kind has its turn.
+        std::optional<Fault> onlyFault;
+    };
+
     Saboteur(sample_server::Server& site, unsigned seed);
     Saboteur(const Saboteur&) = delete;
     Saboteur& operator=(const Saboteur&) = delete;
     ~Saboteur();
 
-    /// Spoils that share of the replies from now on. None at first.
-    void setShare(double share);
+    /// At first it spoils nothing.
+    void setMood(Mood mood);
 
     /// Delays are counted in the user's steps, so that they mean the same on any machine.
     void countStep();
@@ -41,7 +51,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     Dice dice_;
-    double share_ = 0;
+    Mood mood_;
     std::size_t steps_ = 0;
     int delayed_ = 0;
 };
