@@ -23,6 +23,7 @@
 #include "support/fake_media.h"
 #include "ui/baloon.h"
 #include "ui/base_popup.h"
+#include "ui/sheet_popup.h"
 #include "ui/sliding_scene.h"
 
 namespace test {
@@ -33,7 +34,8 @@ using namespace testing;
 
 constexpr std::array kSessionLengths{30U, 60U, 120U, 250U, 500U};  // steps
 
-/// Each session has one of these. Delays alone bring out the races, and nonsense alone reaches the most screens.
+/// Each session has one of these. Delays alone bring out the races, and nonsense alone reaches the most
+/// screens.
 constexpr auto kMoods = std::to_array<Saboteur::Mood>({
     {0.02},
     {0.1},
@@ -151,11 +153,11 @@ private:
                std::ranges::none_of(shownNodes(), isAnyOf<IBaloon, ZudedeVuvorodBasePopup, SlidingScene>);
     }
 
-    /// The player ignores the back key for as long as a balloon is open.
+    /// The back key closes no balloon in the player, nor on the first screen.
     void closeFrontView() {
         goBack();
         if (find<IBaloon>() && !desktop.dialogs().current()) {
-            const Node* const cross = findPicture("X.png");
+            const Node* const cross = find<SheetPopup>() ? findIcon("cross_thin.png") : findPicture("X.png");
             tap(cross ? cross->worldBox().center() : visibleSize().at({0.01, dice.between(0.2, 0.8)}));
             settle();
         }
