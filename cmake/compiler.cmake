@@ -22,3 +22,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these for correct code inside std::string, std::optional and std::regex.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
+
+if(VELUNAR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
