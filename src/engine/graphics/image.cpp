@@ -64,6 +64,13 @@ bool isSensible(Dimensions size) {
            size.width * size.height <= kMaxPixels;
 }
 
+/// The surface only borrows the pixels.
+SurfacePtr surfaceOver(Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), image.width(), image.height(), 32,
+                                               image.width() * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 /// A stream that appends to `bytes`.
 SDL_RWops streamInto(std::string& bytes) {
     SDL_RWops stream{};
@@ -99,25 +106,17 @@ std::optional<Image> Image::takeSurface(SDL_Surface* surface) {
         !isSensible({static_cast<std::uint64_t>(source->w), static_cast<std::uint64_t>(source->h)})) {
         return std::nullopt;
     }
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) {
+    Image image(source->w, source->h);
+    const SurfacePtr target = surfaceOver(image);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    if (!target || SDL_BlitSurface(surface, nullptr, target.get(), nullptr) != 0) {
         return std::nullopt;
-    }
-    Image image(rgba->w, rgba->h);
-    const auto* sourceRow = static_cast<const std::byte*>(rgba->pixels);
-    for (int y = 0; y < image.height(); ++y, sourceRow += rgba->pitch) {
-        const std::span<std::byte> row = std::as_writable_bytes(image.row(y));
-        std::copy_n(sourceRow, row.size(), row.begin());
     }
     return image;
 }
 
 std::string Image::encode(Format format) const {
-    // The surface only borrows the pixels, and the encoders only read them.
-    const SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4B*>(pixels_.data()), width_, height_, 32,
-                                           width_ * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const SurfacePtr surface = surfaceOver(const_cast<Image&>(*this));  // the encoders only read it
     if (!surface) {
         return {};
     }

@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -8,6 +9,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::uint64_t kFramesUntilStale = 120;
 
 struct Residents {
     std::list<Texture*> byLastUse;
@@ -122,10 +125,13 @@ std::size_t Texture::residentBytes() {
     return residents().bytes;
 }
 
-/// Gives the storage of an evicted texture of this one's size, or 0. Reusing it matters where the driver
-/// keeps pixels on the heap: there a long row of posters would leave holes behind that the next ones do not
-/// fit.
+/// Gives the storage of a stale or evicted texture of this one's size, or 0. Reusing it matters where the
+/// driver keeps pixels on the heap: there a long row of posters would leave holes behind that the next ones
+/// do not fit.
 unsigned Texture::makeRoom() const {
+    if (Texture* stale = findStale(size())) {
+        return stale->releaseStorage();
+    }
     Residents& all = residents();
     unsigned reusable = 0;
     for (auto next = all.byLastUse.begin();
@@ -141,6 +147,18 @@ unsigned Texture::makeRoom() const {
         }
     }
     return reusable;
+}
+
+Texture* Texture::findStale(Size size) {
+    for (Texture* texture : residents().byLastUse) {
+        if (residents().frame - texture->lastDrawnFrame_ <= kFramesUntilStale) {
+            break;
+        }
+        if (texture->source_ && texture->size() == size) {
+            return texture;
+        }
+    }
+    return nullptr;
 }
 
 void Texture::upload(Image image) {
@@ -166,6 +184,7 @@ void Texture::createStorage(const void* pixels) {
     applyFilter();
     place_ = residents().byLastUse.insert(residents().byLastUse.end(), this);
     residents().bytes += byteSize();
+    lastDrawnFrame_ = residents().frame - 1;  // neither stale nor needed for this frame
 }
 
 void Texture::applyFilter() const {

@@ -16,7 +16,9 @@ namespace engine {
 /// A picture on the graphics side, with premultiplied alpha.
 ///
 /// Textures share a memory budget. When it is exceeded, those that know how to make their pixels again
-/// give them up, least recently drawn first, and rebuild them when they are next drawn.
+/// give them up, least recently drawn first, and rebuild them when they are next drawn. One that has long
+/// been out of sight also hands its storage to a newcomer of its size: fresh memory costs several times as
+/// much as decoding a picture into it.
 class Texture : public Ref {
 public:
     using Source = std::function<std::optional<Image>()>;
@@ -66,6 +68,7 @@ public:
 
 private:
     static RefPtr<Texture> create(Image image, Source source);
+    static Texture* findStale(Size size);
 
     std::size_t byteSize() const { return std::size_t{4} * width_ * height_; }
     void upload(Image image);

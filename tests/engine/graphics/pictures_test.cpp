@@ -91,5 +91,31 @@ TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) 
     EXPECT_LE(Texture::residentBytes(), Texture::kBudgetBytes);
 }
 
+TEST_F(PicturesTest, APictureLongOutOfSightHandsOnItsMemoryAndComesBackAsItWas) {
+    constexpr Color3B kYellow{255, 255, 0};
+    const auto show = [this](Color3B color, Vec2 position) {
+        Sprite* sprite = scene().addChild(Sprite::create(Texture::fromEncoded(solidPicture(20, 20, color))));
+        sprite->setPosition(position);
+        return sprite;
+    };
+    Sprite* const hidden = show(kRed, {10, 10});
+    show(kYellow, {50, 10});
+    EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
+    hidden->setVisible(false);
+    for (int frame = 0; frame < 200; ++frame) {
+        Texture::startFrame();
+    }
+    EXPECT_THAT(pixelAt({50, 10}), IsColor(kYellow));
+
+    const std::size_t bytesBefore = Texture::residentBytes();
+    show(kWhite, {90, 10});
+    EXPECT_EQ(Texture::residentBytes(), bytesBefore);
+
+    hidden->setVisible(true);
+    EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
+    EXPECT_THAT(pixelAt({50, 10}), IsColor(kYellow));
+    EXPECT_THAT(pixelAt({90, 10}), IsColor(kWhite));
+}
+
 }  // namespace
 }  // namespace test
