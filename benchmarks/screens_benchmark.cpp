@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -33,6 +34,22 @@ constexpr int kSearchedTitles = 5000;
 /// Frames go into a target this many times smaller than the screen, which leaves out the cost of rasterising.
 constexpr float kShrinking = 80;
 
+/// In milliseconds. On a busy machine the wall's time includes the waits for a processor.
+struct FrameTime {
+    double wall = 0;
+    double processor = 0;
+};
+
+double millisecondsOn(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+FrameTime timeSince(FrameTime start) {
+    return {millisecondsOn(CLOCK_MONOTONIC) - start.wall, millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start.processor};
+}
+
 /// The catalogue screen over a sample server in this process, with an empty data directory.
 class OpenCatalogue {
 public:
@@ -64,19 +81,19 @@ public:
         return static_cast<TitleGrid&>(**std::ranges::find_if(nodes, isGrid));
     }
 
-    /// Gives the milliseconds that `input` and the frame after it take on the UI thread.
-    double timeFrame(const std::function<void()>& input) {
-        const auto start = std::chrono::steady_clock::now();
+    /// Gives the time that `input` and the frame after it take on the UI thread.
+    FrameTime timeFrame(const std::function<void()>& input) {
+        const FrameTime start = timeSince({});
         input();
         Stage::get().update();
         Texture::startFrame();
         target_->beginWithClear(kBlack);
         target_->render(*Stage::get().runningScene());
         target_->end();
-        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        const FrameTime taken = timeSince(start);
 
         target_->toImage();  // makes the driver work off its queue, as presenting a frame does
-        return taken.count();
+        return taken;
     }
 
     static void finishWork() {
@@ -100,9 +117,14 @@ double residentMegabytes() {
     return kilobytes / 1024;
 }
 
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+void reportPercentiles(benchmark::State& state, std::vector<FrameTime> frames) {
+    const auto percentile = [&](double FrameTime::*time, std::size_t percent) {
+        std::ranges::sort(frames, {}, time);
+        return frames[(frames.size() - 1) * percent / 100].*time;
+    };
+    state.counters["median_ms"] = percentile(&FrameTime::wall, 50);
+    state.counters["p99_ms"] = percentile(&FrameTime::wall, 99);
+    state.counters["p99_cpu_ms"] = percentile(&FrameTime::processor, 99);
 }
 
 /// Scrolls to the end as fast as the grid can follow, a tile to a frame, while every poster is downloaded and
@@ -114,7 +136,7 @@ void ScrollThroughCatalogue(benchmark::State& state) {
     TitleGrid& grid = OpenCatalogue::grid();
     const double megabytesAtFirst = residentMegabytes();
     double mostMegabytes = 0;
-    std::vector<double> frames;
+    std::vector<FrameTime> frames;
     for ([[maybe_unused]] auto _ : state) {
         while (std::ssize(grid.children()) < titleCount) {
             frames.push_back(catalogue.timeFrame([&] { grid.scrollChildren(0, grid.height() / 3); }));
@@ -125,8 +147,7 @@ void ScrollThroughCatalogue(benchmark::State& state) {
             }
         }
     }
-    state.counters["median_ms"] = percentile(frames, 0.5);
-    state.counters["p99_ms"] = percentile(frames, 0.99);
+    reportPercentiles(state, frames);
     state.counters["first_MB"] = megabytesAtFirst;
     state.counters["most_MB"] = mostMegabytes;
 }
@@ -142,14 +163,14 @@ void KeystrokeInSearch(benchmark::State& state) {
     search->setY(0);
 
     const std::string query = "e last";
-    std::vector<double> frames;
+    std::vector<FrameTime> frames;
     for ([[maybe_unused]] auto _ : state) {
         const std::string typed = query.substr(0, 1 + frames.size() % query.size());
         frames.push_back(catalogue.timeFrame([&] { search->showSearchedVelunar(typed); }));
-        state.SetIterationTime(frames.back() / 1000);
+        state.SetIterationTime(frames.back().wall / 1000);
         OpenCatalogue::finishWork();
     }
-    state.counters["p99_ms"] = percentile(frames, 0.99);
+    reportPercentiles(state, frames);
 }
 BENCHMARK(KeystrokeInSearch)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
