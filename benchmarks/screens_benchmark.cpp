@@ -47,7 +47,8 @@ double millisecondsOn(clockid_t clock) {
 }
 
 FrameTime timeSince(FrameTime start) {
-    return {millisecondsOn(CLOCK_MONOTONIC) - start.wall, millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start.processor};
+    return {millisecondsOn(CLOCK_MONOTONIC) - start.wall,
+            millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start.processor};
 }
 
 /// The catalogue screen over a sample server in this process, with an empty data directory.

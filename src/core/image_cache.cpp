@@ -36,7 +36,8 @@ Texture::Source pixelsOf(Texture& texture) {
 }
 
 void writePicture(const std::string& path, const std::optional<Image>& image, Image::Format format) {
-    if (const std::string bytes = image ? image->encode(format) : ""; !bytes.empty()) {
+    if (const std::string bytes = image ? image->encode(format) : "";
+        !bytes.empty() && files::createDirectory(folderPath())) {
         files::write(path, bytes);
     }
 }
@@ -56,12 +57,15 @@ std::string ImageCache::getHashedFilename(const std::string& url) {
 }
 
 void ImageCache::saveImage(const std::string& url, Texture* texture, const std::string& ext) {
-    if (!texture || !files::createDirectory(folderPath())) {
+    if (!texture) {
         return;
     }
     const std::string path = getImagePath(url);
     const Image::Format format = ext == "jpg" ? Image::Format::Jpeg : Image::Format::Png;
-    files::remove(path);
+    // Asked first, since even a needless removal waits for the workers that are writing into the folder.
+    if (files::exists(path)) {
+        files::remove(path);
+    }
     UiThread::post([path, format, held = RefPtr(texture)] {
         Workers::run([path, format, pixels = pixelsOf(*held)] { writePicture(path, pixels(), format); });
     });

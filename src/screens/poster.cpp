@@ -2,8 +2,10 @@
 
 #include "core/ascii.h"
 #include "core/image_cache.h"
+#include "engine/base/workers.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/storage/files.h"
+#include "ui/picture_download.h"
 #include "ui/sprite_url.h"
 
 namespace velunar {
@@ -38,6 +40,22 @@ const char* fileTypeOf(const std::string& url) {
     return address.find(".jpg") != std::string::npos ? "jpg" : nullptr;
 }
 
+/// Puts the picture in `bytes` into the texture cache under `url`; `onDone` gets null if there is none.
+/// Posters arrive several to a frame while the user scrolls, so a worker decodes them.
+void decodePicture(const std::string& url, const std::string& bytes, std::function<void(Texture*)> onDone) {
+    struct Picture {
+        std::string bytes;
+        std::optional<Image> image;
+    };
+    const auto picture = std::make_shared<Picture>(Picture{.bytes = bytes});
+    Workers::run([picture] { picture->image = Image::decode(picture->bytes); },
+                 [picture, url, onDone = std::move(onDone)] {
+                     auto& [encoded, image] = *picture;
+                     onDone(TextureCache::get().add(
+                         url, image ? Texture::fromEncoded(std::move(encoded), std::move(*image)) : nullptr));
+                 });
+}
+
 }  // namespace
 
 Poster::Poster(std::string url, float width) : url_(std::move(url)) {
@@ -47,8 +65,22 @@ Poster::Poster(std::string url, float width) : url_(std::move(url)) {
     if (sprite->initWithCachedTexture(findKeptPicture(url_))) {
         showPreviewImage(sprite);
     } else {
-        sprite->initWithUrl(url_, this, &Poster::previewImageDownloaded);
+        download(sprite);
     }
+}
+
+void Poster::download(SpriteUrl* sprite) {
+    const auto onDecoded = whileAlive(this, [this, sprite](Texture* texture) {
+        sprite->initWithCachedTexture(texture);
+        previewImageDownloaded(sprite);
+    });
+    downloadPicture(url_, whileAlive(this, [this, onDecoded](const HttpResponse& response) {
+                        if (response.succeeded()) {
+                            decodePicture(url_, response.body, onDecoded);
+                        } else {
+                            onDecoded(nullptr);
+                        }
+                    }));
 }
 
 void Poster::previewImageDownloaded(SpriteUrl* sprite) {

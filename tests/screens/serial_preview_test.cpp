@@ -47,12 +47,12 @@ TEST_F(TileTest, ShowsTheMarksOfItsTitle) {
 
     film.age_limit = 16;
     show(film);
-    EXPECT_EQ(findText("16+")->color(), Color3B(51, 51, 51));
+    EXPECT_EQ(findText("16+")->color(), (Color3B{51, 51, 51}));
 
     film.age_limit = 18;
     catalogue.current_filter.sort = FilterSort::RussianDescending;
     show(film);
-    EXPECT_EQ(findText("18+")->color(), Color3B(209, 4, 24));
+    EXPECT_EQ(findText("18+")->color(), (Color3B{209, 4, 24}));
     EXPECT_TRUE(findText("Ночной поезд"));
 }
 

@@ -112,12 +112,12 @@ bool ServiceTest::runUntil(const std::function<bool()>& condition) {
 }
 
 void ServiceTest::finishRequests() {
-    runUntil([] { return HttpClient::getInstance()->isIdle(); });
+    runUntil([] { return HttpClient::getInstance()->isIdle() && Workers::isIdle(); });
 }
 
 void ServiceTest::finishWork() {
     do {
-        runUntil([] { return HttpClient::getInstance()->isIdle() && Workers::isIdle(); });
+        finishRequests();
     } while (!HasFailure() && UiThread::waitForTask({}));
 }
 

@@ -26,10 +26,10 @@ public:
     /// If it never does, the test fails and this returns false.
     bool runUntil(const std::function<bool()>& condition);
 
-    /// Runs until every request has completed, also those that the callbacks send. None may be held.
+    /// Runs until every request and worker has completed, also those that callbacks start. None may be held.
     void finishRequests();
 
-    /// The same for the requests, the workers and the tasks that they post.
+    /// The same, and also for the tasks that they post for later frames.
     void finishWork();
 
     /// Runs until the server has received `count` matching requests in all.
