@@ -62,6 +62,11 @@ bool VelunarApiManager::adoptCatalogue(const std::string& text) {
 void VelunarApiManager::onHttpRequestList(const Response& response, const Callback& onOk,
                                           const Callback& onFail) {
     const std::string text = acceptedBody(response);
+    // Most refreshes bring nothing new, and reading and storing thousands of titles holds up several frames.
+    if (!text.empty() && !previews.empty() && text == readCache(previewsCachePath())) {
+        onOk();
+        return;
+    }
     if (!adoptCatalogue(text)) {
         onFail();
         return;
