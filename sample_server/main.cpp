@@ -40,7 +40,7 @@ void serveUntilSignalled(Options options) {
 }  // namespace
 }  // namespace sample_server
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace sample_server;
     Options options{.signingSalt = environmentVariable("VELUNAR_SIGNING_SALT"),
                     .captchaAnswer = environmentVariable("VELUNAR_CAPTCHA_ANSWER"),
@@ -62,10 +62,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    try {
-        serveUntilSignalled(std::move(options));
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "velunar-sample-server: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
+    serveUntilSignalled(std::move(options));
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "velunar-sample-server: %s\n", error.what());
+    return EXIT_FAILURE;
 }

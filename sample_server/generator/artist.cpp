@@ -146,7 +146,7 @@ std::string Artist::scene(const Setting& setting, int light, const Shot& shot,
 }
 
 Palette Artist::paletteOf(const Setting& setting, int light) const {
-    constexpr int kStride = 5;
+    constexpr std::ptrdiff_t kStride = 5;
     const auto own = palettes_.find(setting.palette);
     const auto position = (std::distance(palettes_.begin(), own) + light * kStride) % std::ssize(palettes_);
     Palette palette = std::next(palettes_.begin(), position)->second;

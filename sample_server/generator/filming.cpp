@@ -88,6 +88,7 @@ void encode(const Take& take, const std::vector<std::string>& poses, const std::
     const std::string sound = scratchPath();
     writeFile(sound, bytesOf(take.sound));
     std::vector<std::string_view> frames;
+    frames.reserve(take.frames.size());
     for (const Pose pose : take.frames) {
         frames.push_back(poses[pose]);
     }

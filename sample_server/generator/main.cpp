@@ -42,6 +42,7 @@ void generate() {
     const Artist artist(content, "text");
 
     std::vector<std::future<void>> jobs;
+    jobs.reserve(content.clips.size());
     for (const auto& [name, clip] : content.clips) {
         jobs.push_back(std::async(std::launch::async, film, clip, std::cref(content), std::cref(artist)));
     }

@@ -64,6 +64,7 @@ void recordWords(const std::vector<Word>& words, const std::string& voice, const
     // The encoder's delay and its frames move a cut a little, so each word has silence on both sides.
     constexpr std::size_t kMargin = kSampleRate / 8;
     std::vector<std::string> texts;
+    texts.reserve(words.size());
     for (const Word& word : words) {
         texts.push_back(word.forms.front());
     }

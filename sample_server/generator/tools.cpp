@@ -80,6 +80,7 @@ std::string scratchPath() {
 
 void renderJpegs(const std::vector<Picture>& pictures) {
     std::vector<std::string> svgs;
+    svgs.reserve(pictures.size());
     for (const Picture& picture : pictures) {
         svgs.push_back(picture.svg);
     }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     if (const auto* earlyExit = std::get_if<host::EarlyExit>(&parsed)) {
         return earlyExit->status;
     }
-    const auto& options = std::get<host::Options>(parsed);
+    const auto& options = *std::get_if<host::Options>(&parsed);
     if (!chooseDeployment(options)) {
         return EXIT_FAILURE;
     }

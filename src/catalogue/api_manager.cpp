@@ -69,12 +69,13 @@ PreviewInfo VelunarApiManager::getPreviewInfo(int movieId) const {
     return found == previews.end() ? PreviewInfo() : *found;
 }
 
-void VelunarApiManager::setCurrentPreviewInfo(PreviewInfo info) {
+void VelunarApiManager::setCurrentPreviewInfo(const PreviewInfo& info) {
     const PreviewInfo* listed = findPreview(info.movie_id);
-    current_preview = listed != nullptr ? *listed : info;
-    current_preview.in_history = info.in_history;
-    current_preview.season = info.season;
-    current_preview.episode = info.episode;
+    PreviewInfo chosen = listed != nullptr ? *listed : info;
+    chosen.in_history = info.in_history;
+    chosen.season = info.season;
+    chosen.episode = info.episode;
+    current_preview = std::move(chosen);
 }
 
 }  // namespace velunar

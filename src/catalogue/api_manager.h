@@ -135,7 +135,7 @@ public:
     bool isFilterDefault() const;
 
     /// Prefers the catalogue's entry, whose marks are the freshest, and keeps the place in history of `info`.
-    void setCurrentPreviewInfo(PreviewInfo info);
+    void setCurrentPreviewInfo(const PreviewInfo& info);
 
     /// Not valid if the title is not in `previews`.
     PreviewInfo getPreviewInfo(int movieId) const;

@@ -118,7 +118,7 @@ void MD5::transformBuffer() {
     auto [a, b, c, d] = state;
     for (int step = 0; step < kSteps; ++step) {
         const Mix mix = mixOf(step, b, c, d);
-        const std::uint32_t word = readLittleEndian(&buffer[4 * mix.wordIndex]);
+        const std::uint32_t word = readLittleEndian(&buffer[sizeof(std::uint32_t) * mix.wordIndex]);
         const std::uint32_t sum = a + mix.bits + word + stepConstants()[step];
         a = d;
         d = c;

@@ -9,6 +9,6 @@ namespace velunar {
 /// A caption and a numbered button for each season, which scroll sideways if they do not fit. The first is
 /// chosen from the start; `onChosen` hears of every change, with seasons counted from 0.
 engine::Layout* createSeasonNumbers(int seasonCount, float width, float gap,
-                                    std::function<void(int season)> onChosen);
+                                    const std::function<void(int season)>& onChosen);
 
 }  // namespace velunar

@@ -85,7 +85,7 @@ void TitlePage::replaceWith(SceneType page) {
     SceneManager::replacePushedScene(page);
 }
 
-void TitlePage::loadSimilar(Layout& block, std::function<void(bool isFilled)> onResized) {
+void TitlePage::loadSimilar(Layout& block, const std::function<void(bool isFilled)>& onResized) {
     const auto fill = [&block, onResized](std::vector<PreviewInfo> titles) {
         NodeUtils::showSimilarPreviews(&block, std::move(titles), units(kMargin));
         onResized(true);

@@ -44,7 +44,7 @@ protected:
 
     /// Fills `block`, a permanent part of the page from `NodeUtils::createSimilarLayout`, or collapses it if
     /// there is nothing to show. `onResized` follows either way, and may capture `this`.
-    void loadSimilar(engine::Layout& block, std::function<void(bool isFilled)> onResized);
+    void loadSimilar(engine::Layout& block, const std::function<void(bool isFilled)>& onResized);
 
     /// A vertical scroll view that fills the safe area below the top panel.
     engine::ScrollView* addPageView();

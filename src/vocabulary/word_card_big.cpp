@@ -97,6 +97,7 @@ void WordInfoBaloon::openBigBaloon() {
     addCloseButton(*loading);
     loading->setVisible(false);
 
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the big form has no pointer, so it only registers.
     IBaloon::open(_big_size, loading);
     startDownload(true);
     addBody(_big_size);

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr std::uint64_t kMaxPixels = 4096 * 4096;
+constexpr std::uint64_t kMaxPixels = std::uint64_t{4096} * 4096;
 constexpr int kJpegQuality = 90;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";

@@ -49,7 +49,6 @@ public:
 
     /// Fits the picture into the rectangle, centred, instead of stretching it.
     void setKeepAspectRatio(bool keeps) { change(keepsAspectRatio_, keeps); }
-    bool keepsAspectRatio() const { return keepsAspectRatio_; }
 
     /// An upper video is drawn above the whole scene instead of at its place in it. False by default.
     void setUpper(bool isUpper);

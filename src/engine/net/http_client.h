@@ -22,7 +22,6 @@ public:
     /// Goes side by side with whatever else is under way.
     void sendImmediate(HttpRequest request);
 
-    void setTimeoutForConnect(int seconds) { timeouts_.connect = seconds; }
     void setTimeoutForRead(int seconds) { timeouts_.read = seconds; }
     void setTimeouts(int seconds) { timeouts_ = {seconds, seconds}; }
     HttpTimeouts timeouts() const { return timeouts_; }

@@ -71,8 +71,6 @@ public:
     const std::string& name() const { return name_; }
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
-    void setUserObject(RefPtr<Ref> object) { userObject_ = std::move(object); }
-    Ref* userObject() const { return userObject_; }
 
     // Space. A position is that of the anchor, counted from the parent's lower-left corner.
 
@@ -236,7 +234,6 @@ private:
     int globalZ_ = 0;
     int tag_ = kNoTag;
     std::string name_;
-    RefPtr<Ref> userObject_;
 
     Vec2 position_;
     Vec2 anchor_;

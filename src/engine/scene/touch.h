@@ -10,7 +10,6 @@ struct Touch {
     Vec2 previous;
     Vec2 position;
 
-    Vec2 delta() const { return position - previous; }
     Vec2 travel() const { return position - start; }
 };
 

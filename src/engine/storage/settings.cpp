@@ -62,10 +62,6 @@ float Settings::getFloat(const std::string& key, float fallback) const {
     return toNumber(getString(key), fallback);
 }
 
-double Settings::getDouble(const std::string& key, double fallback) const {
-    return toNumber(getString(key), fallback);
-}
-
 std::string Settings::getString(const std::string& key, const std::string& fallback) const {
     const auto found = values_.find(key);
     return found == values_.end() ? fallback : found->second;
@@ -80,10 +76,6 @@ void Settings::setInt(const std::string& key, std::int64_t value) {
 }
 
 void Settings::setFloat(const std::string& key, float value) {
-    setString(key, toText(value));
-}
-
-void Settings::setDouble(const std::string& key, double value) {
     setString(key, toText(value));
 }
 

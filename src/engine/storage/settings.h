@@ -18,13 +18,11 @@ public:
     int getInt(const std::string& key, int fallback = 0) const;
     std::int64_t getInt64(const std::string& key, std::int64_t fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0) const;
-    double getDouble(const std::string& key, double fallback = 0) const;
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
 
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, std::int64_t value);
     void setFloat(const std::string& key, float value);
-    void setDouble(const std::string& key, double value);
     void setString(const std::string& key, const std::string& value);
 
     bool contains(const std::string& key) const { return values_.contains(key); }

@@ -173,7 +173,7 @@ void ScrollView::glideBy(float distance, double seconds) {
 
 /// A running average, so that a finger that comes to rest before it lifts throws nothing.
 void ScrollView::trackSpeed(float seconds) {
-    const float latest = hasInertia_ ? std::exchange(draggedThisFrame_, 0) / seconds : 0;
+    const float latest = std::exchange(draggedThisFrame_, 0) / seconds;
     speed_ =
         std::clamp(latest + decayed(speed_ - latest, kSpeedForgettingRate, seconds), -kTopSpeed, kTopSpeed);
 }

@@ -17,11 +17,10 @@ public:
 
     static ScrollView* create(Axis direction, Size size);
 
-    /// Vertical, with inertia and without bounce.
+    /// Vertical and without bounce. A fling always coasts.
     ScrollView();
 
     void setDirection(Axis direction) { direction_ = direction; }
-    void setInertiaEnabled(bool enabled) { hasInertia_ = enabled; }
 
     /// Whether the content can be pulled beyond its ends, from where it springs back.
     void setBounceEnabled(bool enabled) { bounces_ = enabled; }
@@ -81,7 +80,6 @@ private:
 
     Node* inner_;
     Axis direction_ = Axis::Vertical;
-    bool hasInertia_ = true;
     bool bounces_ = false;
     std::optional<float> heightLimit_;
     Listener scrollListener_;
