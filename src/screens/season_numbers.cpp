@@ -41,7 +41,8 @@ void chooseAmongSiblings(const Button& chosen) {
 
 }  // namespace
 
-Layout* createSeasonNumbers(int seasonCount, float width, float gap, const std::function<void(int)>& onChosen) {
+Layout* createSeasonNumbers(int seasonCount, float width, float gap,
+                            const std::function<void(int)>& onChosen) {
     Layout* bar = Layout::create({width, units(kBarHeight)});
     bar->setBackgroundColor(palette::kPanel);
     const float middle = bar->height() / 2;
