@@ -16,6 +16,8 @@ function(velunar_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} velunar_test_main)
+    # LeakSanitizer can misjudge the thread-local storage of a loaded driver, and then crashes reading it.
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         TEST_PREFIX ${folder}. PROPERTIES TIMEOUT 300)
+                         TEST_PREFIX ${folder}.
+                         PROPERTIES TIMEOUT 300 ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
 endfunction()
