@@ -45,8 +45,12 @@ void VelunarViewScene::showAutonext() {
     }
 }
 
+/// The episode is left as finished, as at the end of its video: its last report may lie before its last line,
+/// and would have it offered from there when it is opened again. The next player starts from the record that
+/// this leaves in the catalogue.
 void VelunarViewScene::createAutonext(const SerialSeasonEpisodeInfo& next, int seconds) {
-    const auto goOn = [next] {
+    const auto goOn = [this, next] {
+        setEpisodeLastPlaybackTime(0);
         VelunarApiManager::getInstance()->current_episode = next;
         SceneManager::replacePushedScene(SceneType::Player);
     };

@@ -9,6 +9,8 @@ namespace test {
 namespace {
 using namespace engine;
 using namespace velunar;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class AutonextTest : public PlayerTest {
 protected:
@@ -95,6 +97,63 @@ TEST_F(AutonextTest, NoCardForAFilmForTheVeryLastEpisodeOrWhenItWasOffInTime) {
     tick();
     EXPECT_FALSE(find<AutonextCard>());
 }
+
+/// Whether the player goes on by «Перейти» or by the end of its countdown.
+class FinishedEpisodeTest : public AutonextTest, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr bool kByButton = true;
+
+    void goOn() {
+        advance(0.6);
+        if (GetParam() == kByButton) {
+            tapText("Перейти");
+        } else {
+            advance(30);
+        }
+        settle();
+        ASSERT_EQ(catalogue.current_episode.ID, 102);
+    }
+
+    /// As the episode chooser does, from the record that the players have kept up to date.
+    void openTheFirstEpisodeAgain() {
+        pressBack();
+        catalogue.current_episode = catalogue.current_full_info.serial.seasons.at(0).episodes.at(0);
+        pushPlayer();
+        settle();
+    }
+
+    std::vector<int> reportedPositionsOf(int episodeId) {
+        finishRequests();
+        std::vector<int> positions;
+        for (const ReceivedRequest& request : server.requestsTo("updateProgress")) {
+            if (request.parameter("episode_id") == std::to_string(episodeId)) {
+                positions.push_back(std::stoi(request.parameter("tc")));
+            }
+        }
+        return positions;
+    }
+};
+
+TEST_P(FinishedEpisodeTest, StartsOverWhenItIsOpenedAgain) {
+    // Short enough that no half-minute report falls within the countdown.
+    media.script.duration = 29;
+    openEpisode();
+    tap(pointOnSlider(*find<Slider>(), 0.2));
+    skipTo(9);
+    goOn();
+    EXPECT_THAT(reportedPositionsOf(101), ElementsAre(5, 0));
+
+    openTheFirstEpisodeAgain();
+    EXPECT_THAT(host.alerts, IsEmpty());
+    EXPECT_TRUE(stream().isPlaying());
+    EXPECT_LT(stream().position(), 1);
+    EXPECT_TRUE(findText("Storm, Сезон 1, Серия 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrCountdown, FinishedEpisodeTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ByButton" : "ByCountdown";
+                         });
 
 }  // namespace
 }  // namespace test
