@@ -89,12 +89,15 @@ void PlayerToolbar::showSettingsOpen(bool isOpen) {
     settings_->childByName(kSettingsIcon.name)->setColor(isOpen ? kOpenSettingsColor : kSettingsColor);
 }
 
+/// The time may have been shown without hours already, while the duration was unknown, so the slider is
+/// measured from where the time ends now. Its right end stays.
 void PlayerToolbar::dropHours() {
-    const float formerWidth = time_->width();
+    const float right = slider_->x() + slider_->width();
     time_->setText(progressText(0, 0));
-    if (const float gain = formerWidth - time_->width(); gain > 0) {
-        slider_->setX(time_->boundingBox().right() + units(kGapBeforeSlider));
-        slider_->setContentSize({slider_->width() + gain, slider_->height()});
+    const float left = time_->boundingBox().right() + units(kGapBeforeSlider);
+    if (left < slider_->x()) {
+        slider_->setX(left);
+        slider_->setContentSize({right - left, slider_->height()});
     }
 }
 

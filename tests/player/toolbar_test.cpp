@@ -36,6 +36,26 @@ TEST_F(ToolbarTest, AShortVideoGivesTheRoomOfTheHoursToTheSlider) {
     EXPECT_NEAR(find<Slider>()->worldBox().right(), withHours.right(), 0.01);
 }
 
+TEST_F(ToolbarTest, ADurationThatArrivesLateStillGivesTheSliderTheRoomOfTheHours) {
+    media.script.duration = 3599;
+    openFilm();
+    skipTo(750);
+    const Rect early = find<Slider>()->worldBox();
+    pressBack();
+
+    media.script.tellsDuration = false;
+    openFilm();
+    skipTo(740);
+    EXPECT_TRUE(findText(" 12:20 / 00:00 "));
+    stream().script.tellsDuration = true;
+    skipTo(750);
+    EXPECT_TRUE(findText(" 12:30 / 59:59 "));
+    EXPECT_EQ(toolbar().percent(), 20);
+    EXPECT_THAT(find<Slider>()->worldBox().origin, IsNear(early.origin, 0.01F));
+    EXPECT_THAT(find<Slider>()->worldBox().size, IsSize(early.size));
+    screenshot("player-toolbar");
+}
+
 TEST_F(ToolbarTest, TheBarsLeaveAfterFiveSecondsAndComeBackAtATap) {
     openFilm();
     advance(4.7);
