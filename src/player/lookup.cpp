@@ -11,6 +11,19 @@ std::optional<int> findLineAt(std::span<const SubtitleInfo> lines, float seconds
     return std::nullopt;
 }
 
+std::optional<int> findLatestLine(std::span<const SubtitleInfo> lines, float seconds) {
+    if (const std::optional<int> covering = findLineAt(lines, seconds)) {
+        return covering;
+    }
+    std::optional<int> latest;
+    for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
+        if (lines[index].start <= seconds && (!latest || lines[index].start >= lines[*latest].start)) {
+            latest = index;
+        }
+    }
+    return latest;
+}
+
 bool isPastLastLine(std::span<const SubtitleInfo> lines, float seconds) {
     return !lines.empty() && seconds >= lines.back().finish;
 }

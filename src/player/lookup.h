@@ -11,6 +11,10 @@ namespace velunar {
 /// in any order; of several, the last in the list wins.
 std::optional<int> findLineAt(std::span<const SubtitleInfo> lines, float seconds);
 
+/// The line that covers that moment, or else the one that started last before it: the newest phrase that the
+/// user has come to. None before the first line.
+std::optional<int> findLatestLine(std::span<const SubtitleInfo> lines, float seconds);
+
 /// False without lines.
 bool isPastLastLine(std::span<const SubtitleInfo> lines, float seconds);
 

@@ -38,7 +38,10 @@ protected:
 private:
     enum class TapZone { Left, Middle, Right };
 
+    static constexpr int kUnderControlsZ = 0;  // the video and the tap zones
     static constexpr int kControlsZ = 1;
+    /// Over the phrase list and the bars. Word cards go higher still.
+    static constexpr int kOverControlsZ = kControlsZ + 1;
 
     bool isSeries() const { return hasSeasons(title_.media_type); }
     int episodeId() const { return isSeries() ? episode_.ID : kNoId; }
@@ -96,7 +99,7 @@ private:
     void ruSubtitleChangeState();
     void enSubtitleChangeState();
     void applyLanguages();
-    void holdForCard();
+    void holdForCard(int blockerZ);
     void resumeAfterCard();
 
     // Toolbar.
@@ -159,7 +162,6 @@ private:
     float duration_ = 0;  // 0 until it is known
 
     std::optional<int> shownLine_;
-    std::optional<int> latestLine_;  // outlasts the gap after the line
     std::map<int, InteractiveWordsParser> parsers_;
     Languages languagesOn_;
     float englishFontSize_ = 0;

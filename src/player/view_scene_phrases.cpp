@@ -1,4 +1,5 @@
 #include "engine/scene/stage.h"
+#include "player/lookup.h"
 #include "player/phrase_list.h"
 #include "player/phrase_row.h"
 #include "player/player_settings.h"
@@ -20,7 +21,9 @@ constexpr float kHangingShare = 0.92F;
 void VelunarViewScene::showPauseScroll() {
     removePhraseList();
     isPausedByUser_ = true;
-    if (!latestLine_ || !PlayerSettingsHelper::isScenarioEnabled()) {
+    // From the time and not from the line shown last, which a seek into a gap would leave behind.
+    const std::optional<int> latestLine = findLatestLine(lines_, currentTime_);
+    if (!latestLine || !PlayerSettingsHelper::isScenarioEnabled()) {
         return;
     }
     phraseTrack_->silence();
@@ -31,7 +34,7 @@ void VelunarViewScene::showPauseScroll() {
         .size = {screen.width, screen.height - topPanel()->height() - toolbar_->height()},
         .rowWidth = panelSize.width,
         .hangingHeight = screen.height * kHangingShare - topPanel()->height()};
-    phraseList_ = make<PhraseList>(measures, *latestLine_, [this, panelSize](int index) {
+    phraseList_ = make<PhraseList>(measures, *latestLine, [this, panelSize](int index) {
         return createPauseSubtitlesPanel(lines_[index], panelSize, index);
     });
     phraseList_->setY(toolbar_->height());
@@ -43,12 +46,13 @@ void VelunarViewScene::removePhraseList() {
 }
 
 Node* VelunarViewScene::createPauseSubtitlesPanel(const SubtitleInfo& line, Size panelSize, int index) {
-    // These words answer as the finger lifts, so that a drag over them scrolls. The video is paused already.
+    // These words answer as the finger lifts, so that a drag over them scrolls. The video is paused already,
+    // and stays so when the card closes; the tap that closes it reaches nothing of the list.
     InteractiveWordsParser& parser = getSubtitleParser(line, index);
     parser.setTouchType(TouchPhase::Ended);
     parser.setCenterAlign(false);
-    parser.setOnOpenBaloonCallback([] {});
-    parser.setOnClosedBaloonCallback([] {});
+    parser.setOnOpenBaloonCallback(whileOnStack([this] { holdForCard(kOverControlsZ); }));
+    parser.setOnClosedBaloonCallback(whileOnStack(&VelunarViewScene::resumeAfterCard));
 
     const auto createWords = [&](float maxWidth, int fontSize) {
         return parser.createInteractiveWords(maxWidth, kRegularFont, fontSize, kWhite, this);

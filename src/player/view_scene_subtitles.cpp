@@ -42,7 +42,6 @@ void VelunarViewScene::showSubtitles(bool force) {
     shownLine_ = index;
     subtitlePanel_->removeAllChildren();
     if (index) {
-        latestLine_ = index;
         subtitlePanel_->addLines(createMainWords(*index), lines_[*index].ru, russianFontSize_);
         updateRuEnVisible();
     }
@@ -53,7 +52,7 @@ Layout* VelunarViewScene::createMainWords(int index) {
     InteractiveWordsParser& parser = getSubtitleParser(lines_[index], index);
     parser.setTouchType(TouchPhase::Began);
     parser.setCenterAlign(true);
-    parser.setOnOpenBaloonCallback(whileOnStack(&VelunarViewScene::holdForCard));
+    parser.setOnOpenBaloonCallback(whileOnStack([this] { holdForCard(kUnderControlsZ); }));
     parser.setOnClosedBaloonCallback(whileOnStack(&VelunarViewScene::resumeAfterCard));
     return parser.createInteractiveWords(subtitlePanel_->lineWidth(), kRegularFont,
                                          truncateToInt(englishFontSize_), kWhite, this);
@@ -103,12 +102,13 @@ void VelunarViewScene::applyLanguages() {
     }
 }
 
-/// The touch that closes a card goes on to whatever lies under it, so a blocker covers the tap zones.
-void VelunarViewScene::holdForCard() {
+/// The touch that closes a card goes on to whatever lies under it, so a blocker at `blockerZ` takes it: under
+/// the bars it covers the tap zones, and over them the phrase list too.
+void VelunarViewScene::holdForCard(int blockerZ) {
     if (IBaloon::newestShown()) {
         return;
     }
-    addChild(createTapArea(contentSize(), [] {}))->setName(kBlockerName);
+    addChild(createTapArea(contentSize(), [] {}), blockerZ)->setName(kBlockerName);
     holdVideo();
     stopAutoHide();
 }

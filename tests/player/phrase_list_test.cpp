@@ -33,8 +33,13 @@ protected:
         return indices;
     }
 
-    void tapSpeakerOf(int index) { tap(row(index).toWorld(row(index).contentSize().at({0.05, 0.5}))); }
-    void tapSoundOf(int index) { tap(row(index).toWorld(row(index).contentSize().at({0.9, 0.5}))); }
+    static Vec2 speakerOf(int index) { return row(index).toWorld(row(index).contentSize().at({0.05, 0.5})); }
+    static Vec2 soundOf(int index) { return row(index).toWorld(row(index).contentSize().at({0.9, 0.5})); }
+    /// The first word of the line, which names its number.
+    static Vec2 wordOf(int index) { return findWord(std::to_string(index))->worldBox().center(); }
+
+    void tapSpeakerOf(int index) { tap(speakerOf(index)); }
+    void tapSoundOf(int index) { tap(soundOf(index)); }
 
     void scroll(int strokes, double from, double to) {
         for (; strokes > 0; --strokes) {
@@ -133,6 +138,67 @@ TEST_F(PhraseListTest, NeitherACardNorTheSliderEndsThePause) {
 
     tap(pointOnSlider(*find<Slider>(), 0.04));
     EXPECT_THAT(rowsFromTop(), ElementsAre(0, 1, 2));
+    EXPECT_FALSE(stream().isPlaying());
+}
+
+TEST_F(PhraseListTest, TheTapThatClosesACardOnlyClosesIt) {
+    const std::pair<const char*, Vec2 (*)(int)> targets[] = {
+        {"speaker", speakerOf}, {"sound", soundOf}, {"word", wordOf}};
+    for (const auto& [name, pointOn] : targets) {
+        openFilm();
+        pauseAt(253);
+        const double pausedAt = stream().position();
+        openCardOf("24");
+        ASSERT_EQ(IBaloon::getActiveInstancesCount(), 1) << name;
+        screenshot("player-phrases-card");
+
+        tap(pointOn(25));
+        advance(1);
+        EXPECT_EQ(IBaloon::getActiveInstancesCount(), 0) << name;
+        EXPECT_FALSE(stream().isPlaying()) << name;
+        EXPECT_EQ(stream().position(), pausedAt) << name;
+        EXPECT_THAT(stream().seeks(), IsEmpty()) << name;
+        EXPECT_FALSE(track().isPlaying()) << name;
+        const bool isListed = find<PhraseList>() != nullptr;
+        EXPECT_TRUE(isListed) << name;
+        if (isListed) {
+            EXPECT_THAT(rowsFromTop(), ElementsAre(15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25)) << name;
+        }
+        pressBack();
+    }
+
+    // Once the card has gone, the list answers again.
+    openFilm();
+    pauseAt(253);
+    openCardOf("24");
+    tapSpeakerOf(25);
+    advance(1);
+    tapSpeakerOf(25);
+    tick();
+    EXPECT_TRUE(stream().isPlaying());
+    EXPECT_EQ(russianLine(), "Строка 25");
+}
+
+TEST_F(PhraseListTest, ASliderReleaseListsTheLinesBeforeTheNewPosition) {
+    const std::pair<double, std::vector<int>> cases[] = {
+        {0.03, {0, 1}}, {0.04, {0, 1, 2}}, {0.5, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}}};
+    for (const auto& [share, rows] : cases) {
+        openFilm();
+        pauseAt(253);
+        tap(pointOnSlider(*find<Slider>(), share));
+        EXPECT_EQ(rowsFromTop(), rows) << share;
+        EXPECT_FALSE(stream().isPlaying()) << share;
+        if (rows.size() == 2) {
+            screenshot("player-phrases-seek");
+        }
+        pressBack();
+    }
+
+    // Before the first line there is nothing to list.
+    openFilm();
+    pauseAt(253);
+    tap(pointOnSlider(*find<Slider>(), 0.001));
+    EXPECT_FALSE(find<PhraseList>());
     EXPECT_FALSE(stream().isPlaying());
 }
 
