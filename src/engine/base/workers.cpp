@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include <SDL_thread.h>
+
 #include "engine/base/immortal.h"
 #include "engine/base/notify.h"
 #include "engine/base/ui_thread.h"
@@ -48,7 +50,12 @@ void Workers::run(std::function<void()> work, std::function<void()> onDone) {
         UiThread::post([id] { finish(id); });
     };
     try {
-        job.thread = std::jthread(task);
+        job.thread = std::jthread([task] {
+            task();
+            // SDL keeps a thread's error text until the thread frees it, which only the threads that SDL
+            // starts do by themselves. A picture that a decoder gives up on leaves such a text.
+            SDL_TLSCleanup();
+        });
     } catch (const std::system_error&) {
         task();
     }

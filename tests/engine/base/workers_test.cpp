@@ -6,6 +6,7 @@
 #include <pthread.h>
 
 #include "engine/base/ref.h"
+#include "engine/graphics/image.h"
 #include "support/service_test.h"
 
 namespace test {
@@ -52,6 +53,17 @@ TEST_F(WorkersTest, ShuttingDownWaitsForTheWorkAndReleasesItsSequelUncalled) {
     EXPECT_TRUE(isWorkDone);
     EXPECT_EQ(held->referenceCount(), 1);
     runFrame();
+}
+
+/// A decoder that gives up on a picture tells SDL why, and SDL keeps the text in storage of the thread's own.
+/// Left behind by a worker that ends, it is what LeakSanitizer reports when the program exits.
+TEST_F(WorkersTest, OneThatAPictureDefeatsLeavesNothingOfItsThreadBehind) {
+    // A frame header of 16 by 16 pixels, which passes every check that comes before the decoder, and no more.
+    const std::string looksLikeAJpeg("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x02\x03\x04", 16);
+    bool isDecoded = true;
+    Workers::run([&] { isDecoded = Image::decode(looksLikeAJpeg).has_value(); });
+    finishWork();
+    EXPECT_FALSE(isDecoded);
 }
 
 }  // namespace
