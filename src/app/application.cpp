@@ -11,6 +11,7 @@
 #include "engine/bridge/bridge.h"
 #include "engine/media/music_track.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/files.h"
 #include "vocabulary/dictionary_client.h"
 
 namespace velunar {
@@ -18,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr double kFrameInterval = 1.0 / 60;
+/// A temporary file that has not changed for this long belongs to no write that is still under way.
+constexpr std::chrono::seconds kAgeOfAnAbandonedWrite{60};
 
 bool ensureWindow() {
     if (Stage::get().window()) {
@@ -64,6 +67,8 @@ bool VelunarApplication::onLaunch() {
         return false;
     }
     Stage::get().setFrameInterval(kFrameInterval);
+    // A write that a kill cut off leaves its temporary file behind, and nothing else would ever remove it.
+    files::removeUnfinishedWrites(files::writableDirectory(), kAgeOfAnAbandonedWrite);
     wireSubsystems();
     SceneManager::initBaseScene();
     SceneManager::loadFirstScene();

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <filesystem>
+
 #include "account/feedback_queue.h"
 #include "controller/model.h"
 #include "core/error.h"
@@ -80,6 +82,36 @@ TEST_F(ApplicationTest, ItLaunchesOfflineAndWithoutAVersion) {
     EXPECT_EQ(find<StartEmptyScene>(), nullptr);
     EXPECT_THAT(logText(), AllOf(HasSubstr(kNoConnectionError.message), HasSubstr("VERSION \n")));
     EXPECT_THAT(server.requests(), ElementsAre(IsRequestTo(kServerInfo)));
+}
+
+TEST_F(ApplicationTest, TheStartClearsWhatKilledWritesLeftAndOnlyThat) {
+    namespace fs = std::filesystem;
+    const auto age = [](const std::string& name, std::chrono::seconds seconds) {
+        fs::last_write_time(dataPath(name), fs::file_time_type::clock::now() - seconds);
+    };
+    const std::vector<std::string> kept = {"previews_cache", "pics_cache/123", "dictionary/12/dictionary",
+                                           ".unfinished-fresh1", "pics_cache/.unfinished"};
+    const std::vector<std::string> leftovers = {".unfinished-Ab3xYz", "pics_cache/.unfinished-000001",
+                                                "dictionary/12/.unfinished-q9Q9q9"};
+    ASSERT_TRUE(files::createDirectory(dataPath("pics_cache")) &&
+                files::createDirectory(dataPath("dictionary/12")));
+    for (const std::string& name : kept) {
+        ASSERT_TRUE(files::write(dataPath(name), name));
+        age(name, std::chrono::hours(1));
+    }
+    age(".unfinished-fresh1", std::chrono::seconds(5));
+    for (const std::string& name : leftovers) {
+        ASSERT_TRUE(files::write(dataPath(name), std::string(100'000, 'x')));
+        age(name, std::chrono::minutes(2));
+    }
+
+    launch();
+    for (const std::string& name : kept) {
+        EXPECT_EQ(files::read(dataPath(name)), name);
+    }
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(fs::exists(dataPath(name))) << name;
+    }
 }
 
 TEST_F(ApplicationTest, OneReminderIsPendingWhileInTheBackground) {

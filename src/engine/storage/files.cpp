@@ -17,6 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What `write` names its temporary file: this, then six characters of `mkostemp`.
+constexpr std::string_view kUnfinishedPrefix = ".unfinished-";
+constexpr std::size_t kUnfinishedNameLength = kUnfinishedPrefix.size() + 6;
+
+bool isUnfinishedWrite(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename();
+    std::error_code error;
+    return name.size() == kUnfinishedNameLength && name.starts_with(kUnfinishedPrefix) &&
+           entry.is_regular_file(error) && !entry.is_symlink(error);
+}
+
 std::string& writablePath() {
     static Immortal<std::string> path;
     return *path;
@@ -112,7 +123,7 @@ std::optional<std::string> read(const std::string& path) {
 
 bool write(const std::string& path, std::string_view bytes) {
     const std::string target = fullPath(path);
-    std::string temporary = fs::path(target).replace_filename(".unfinished-XXXXXX");
+    std::string temporary = fs::path(target).replace_filename(std::string(kUnfinishedPrefix) + "XXXXXX");
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.isOpen()) {
         return false;
@@ -122,6 +133,26 @@ bool write(const std::string& path, std::string_view bytes) {
     }
     unlink(temporary.c_str());
     return false;
+}
+
+int removeUnfinishedWrites(const std::string& directory, std::chrono::seconds age) {
+    const auto latest = fs::file_time_type::clock::now() - age;
+    int removed = 0;
+    std::error_code error;
+    // Links are not followed, so nothing outside `directory` is looked at; what cannot be read is passed by.
+    fs::recursive_directory_iterator entries(fullPath(directory),
+                                             fs::directory_options::skip_permission_denied, error);
+    for (; !error && entries != fs::recursive_directory_iterator(); entries.increment(error)) {
+        std::error_code failed;
+        if (!isUnfinishedWrite(*entries)) {
+            continue;
+        }
+        const auto written = entries->last_write_time(failed);
+        if (!failed && written < latest && fs::remove(entries->path(), failed)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool remove(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ std::optional<std::string> read(const std::string& path);
 /// Replaces the file in one step, so that a crash or a full disk keeps the old content. The file has
 /// mode 0600. Any thread may call it.
 bool write(const std::string& path, std::string_view bytes);
+
+/// Deletes what writes that were killed halfway left in `directory` and the folders below it, if it is older
+/// than `age` and so cannot belong to a write that is still under way. Gives how many files went.
+int removeUnfinishedWrites(const std::string& directory, std::chrono::seconds age);
 
 /// True if the file is gone afterwards.
 bool remove(const std::string& path);

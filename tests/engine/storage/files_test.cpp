@@ -37,6 +37,33 @@ TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dataPath("")), {}), 1);
 }
 
+TEST_F(FilesTest, OnlyOldTemporaryFilesOfWritesAreCleared) {
+    const auto make = [](const std::string& name, std::chrono::seconds age) {
+        ASSERT_TRUE(files::write(dataPath(name), "x"));
+        fs::last_write_time(dataPath(name), fs::file_time_type::clock::now() - age);
+    };
+    const std::chrono::minutes old(5);
+    ASSERT_TRUE(files::createDirectory(dataPath("a/b")));
+    ASSERT_TRUE(files::createDirectory(dataPath("c/.unfinished-dir000")));
+    make(".unfinished-AAAAAA", old);
+    make("a/b/.unfinished-BBBBBB", old);
+    make("a/.unfinished-CCCCCC", std::chrono::seconds(1));
+    make("a/.unfinished-DDDDDDD", old);
+    make("a/unfinished-EEEEEE", old);
+    make("target", old);
+    fs::create_symlink(dataPath("target"), dataPath("a/.unfinished-FFFFFF"));
+
+    EXPECT_EQ(files::removeUnfinishedWrites(dataPath(""), std::chrono::minutes(1)), 2);
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dataPath(""))) {
+        left.push_back(entry.path().string().substr(dataPath("").size()));
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre(
+                          "a", "a/b", "a/.unfinished-CCCCCC", "a/.unfinished-DDDDDDD", "a/unfinished-EEEEEE",
+                          "a/.unfinished-FFFFFF", "c", "c/.unfinished-dir000", "target"));
+    EXPECT_EQ(files::removeUnfinishedWrites(dataPath("missing"), {}), 0);
+}
+
 TEST_F(FilesTest, ADirectoryIsNoFileAndAFileNoDirectory) {
     ASSERT_TRUE(files::createDirectory(dataPath("a/b")));
     EXPECT_FALSE(files::exists(dataPath("a/b")));
