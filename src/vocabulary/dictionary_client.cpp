@@ -103,6 +103,10 @@ void VideoDictionaryAPIManager::onHttpRequestUserWordsCompleted(const HttpRespon
         }
         return;
     }
+    if (response.code == HttpResponse::kTransferFailed) {
+        // With no reply there is nothing to tell: the one who waits goes on waiting, for a later request.
+        return;
+    }
     if (auto received = response.succeeded() ? parseDictionary(response.body) : std::nullopt) {
         dictionary_ = std::move(*received);
         if (dictionary_.ts != kNoTimestamp) {

@@ -28,7 +28,8 @@ public:
     void requestUserWords();
 
     /// Also calls `member` of `target` once, if that still lives: at once when there is a file, else when
-    /// the request has ended, however it has. One target waits at a time.
+    /// the server has answered, however it has. Without an answer it waits for the next request's. One
+    /// target waits at a time.
     template <typename Target>
     void requestUserWords(Target* target, void (Target::*member)()) {
         if (target && member) {

@@ -93,6 +93,18 @@ TEST_F(DictionaryClientTest, BadRepliesNeverSpoilTheFile) {
     EXPECT_EQ(fileOf(12), good);
 }
 
+TEST_F(DictionaryClientTest, WithoutAnAnswerTheTargetWaitsForTheNextRequest) {
+    server.replyWith(kList, {.body = dictionaryReply({"word"}), .isCutOff = true});
+    reader.ask();
+    finishRequests();
+    EXPECT_THAT(reader.lists, IsEmpty());
+
+    server.reply(kList, "", 500);
+    client().requestUserWords();
+    finishRequests();
+    EXPECT_THAT(reader.lists, ElementsAre(IsEmpty())) << "a failure is an answer";
+}
+
 TEST_F(DictionaryClientTest, ADamagedFileIsNotTakenForAnEmptyDictionary) {
     load(dictionaryReply({"word"}));
     ASSERT_TRUE(files::write(dataPath("dictionary/12/dictionary"), R"({"ts": 7, "wor)"));
@@ -138,6 +150,8 @@ TEST_F(DictionaryClientTest, TheAlphabetGoesByCodePointsAndPutsABeginningFirst) 
     Settings::getInstance()->setString("videoDictionaryCurrentSort", "alphabet");
     load(dictionaryReply({"яма", "cats", "cat", "Zoo", "ant"}));
     EXPECT_EQ(heldWords(), (Words{"Zoo", "ant", "cat", "cats", "яма"}));
+    load(dictionaryReply({"Up", "Upgrade", "Alien"}, 8));
+    EXPECT_EQ(heldWords(), (Words{"Alien", "Up", "Upgrade"}));
 }
 
 TEST(DictionaryOrderTest, EqualWordsEndUpAsInASelectionSort) {

@@ -2,6 +2,7 @@
 
 #include "ui/dynamic_loading_scroll_view.h"
 #include "ui/loaders.h"
+#include "vocabulary/dictionary_client.h"
 #include "vocabulary/word_card.h"
 #include "vocabulary_test.h"
 
@@ -76,10 +77,31 @@ TEST_F(DictionarySceneTest, AnEmptyDictionaryInvitesTheUserToWatch) {
     EXPECT_FALSE(isOpen());
 }
 
-TEST_F(DictionarySceneTest, TheLoaderEndsWhenTheServerCannotBeReached) {
+TEST_F(DictionarySceneTest, OfflineTheLoaderStaysAndNoEmptyDictionaryIsClaimed) {
     server.stop();
     open({"word"});
+    screenshot("dictionary-offline");
+    EXPECT_NE(find<ZudedeVuvorodLoader>(), nullptr);
+    EXPECT_EQ(findText("Смотреть"), nullptr);
+    pressBack();
+    settle();
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(DictionarySceneTest, AfterABrokenOffReplyTheNextOneFillsTheScreen) {
+    server.replyWith(kList, {.body = dictionaryReply({"word"}), .isCutOff = true});
+    SceneManager::showSceneFromBottom(SceneType::Dictionary);
+    settle();
+    EXPECT_NE(find<ZudedeVuvorodLoader>(), nullptr);
+    EXPECT_EQ(findText("Смотреть"), nullptr);
+
+    // As on a return to the foreground: the list has no timestamp yet, so any reloads it.
+    server.reply(kList, dictionaryReply({"word"}));
+    server.reply(kTimestamp, R"({"ts": 7})");
+    VideoDictionaryAPIManager::getInstance()->requestCurrentTimestamp();
+    settle();
     EXPECT_EQ(find<ZudedeVuvorodLoader>(), nullptr);
+    EXPECT_NE(findText("a word"), nullptr);
 }
 
 TEST_F(DictionarySceneTest, AScreenOpenedWhileTheLastOneSlidesAwayGetsTheList) {
