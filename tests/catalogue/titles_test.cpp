@@ -171,6 +171,19 @@ TEST_F(TitlesTest, ASlugCannotLeadOutOfTheDataDirectory) {
     EXPECT_TRUE(catalogue.getFullInfo(slug).serial.seasons.at(0).episodes.at(0).is_watched);
 }
 
+TEST_F(TitlesTest, NoTwoSlugsShareACacheFileAndOrdinaryOnesKeepTheirNames) {
+    const std::vector<std::string> slugs = {"a/b", "a%2Fb", "a%252Fb", "a\\b", "a%5Cb", "a%5cb", "%", "up"};
+    for (std::size_t id = 1; id <= slugs.size(); ++id) {
+        server.reply("getInfo", R"({"info": {"movie_id": )" + std::to_string(id) + "}}");
+        catalogue.requestFullInfo(slugs[id - 1], true, onOk(), onFail);
+        EXPECT_EQ(outcome(), "ok") << slugs[id - 1];
+    }
+    for (std::size_t id = 1; id <= slugs.size(); ++id) {
+        EXPECT_EQ(catalogue.getFullInfo(slugs[id - 1]).info.movie_id, id) << slugs[id - 1];
+    }
+    EXPECT_EQ(stored("full_info_cache_up"), R"({"info": {"movie_id": 8}})");
+}
+
 TEST_F(TitlesTest, SimilarTitlesArriveInTheServersOrder) {
     server.reply("getSimilar", R"([{"movie_id":3},{},{"movie_id":2}])");
     std::vector<int> ids;
