@@ -27,8 +27,12 @@ VelunarApiManager* VelunarApiManager::getInstance() {
 
 VelunarApiManager::VelunarApiManager() {
     initManager();
-    // The cached catalogue holds the user's likes and watched marks, which the next one must not see.
-    ZudedeVuvorodAPIManager::getInstance()->addSignOutListener([this] { resetPreviewsCache(); });
+    // The catalogue, cached and in memory, holds the user's likes and watched marks, which the next one
+    // must not see.
+    ZudedeVuvorodAPIManager::getInstance()->addSignOutListener([this] {
+        resetPreviewsCache();
+        forgetPersonalMarks();
+    });
 }
 
 void VelunarApiManager::initManager() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,10 @@ public:
     /// Leaves the lists in memory as they are.
     void resetPreviewsCache();
 
+    /// Drops from memory what only the user who signs out may see: likes, watched marks, the places to go
+    /// on watching, the favourites and the history. The catalogue's titles stay, being everyone's.
+    void forgetPersonalMarks();
+
     /// Replaces the file in one step. A failure keeps the old content, for the next reply to try again.
     static void saveData(const std::string& data, const std::string& path);
 
@@ -166,6 +172,8 @@ private:
     void fetchList(const std::string& url, ListHandler handler, const Callback& onOk, const Callback& onFail);
     bool adoptCatalogue(const std::string& text);
     PreviewInfo* findPreview(int movieId);
+    /// For a mark that the server has confirmed; `previews` no longer holds what its text says.
+    PreviewInfo* findPreviewToMark(int movieId);
 
     void onHttpRequestList(const Response& response, const Callback& onOk, const Callback& onFail);
     void onHttpRequestHistoryList(const Response& response, const Callback& onOk, const Callback& onFail);
@@ -182,6 +190,10 @@ private:
                                     int postId);
 
     static inline std::string static_url_prefix;
+
+    /// The hash of the catalogue text that `previews` holds as it is, so that a refresh that brings the same
+    /// need not read it again. Nothing after a mark has changed an entry.
+    std::optional<std::uint64_t> previewsText_;
 };
 
 }  // namespace velunar

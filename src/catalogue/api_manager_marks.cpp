@@ -66,7 +66,7 @@ void VelunarApiManager::onHttpRequestToggleLike(const Response& response, const 
     }
     const int movieId = reply["movie_id"].asInt();
     const bool isFavorite = reply["is_favorite"].asFlag();
-    if (PreviewInfo* listed = findPreview(movieId)) {
+    if (PreviewInfo* listed = findPreviewToMark(movieId)) {
         listed->is_favorite = isFavorite;
         setFavoriteInPreviewCache(movieId, isFavorite);
     }
@@ -99,10 +99,36 @@ void VelunarApiManager::onHttpRequestToggleWatched(const Response& response, con
         return;
     }
     const bool isWatched = reply["is_watched"].asFlag();
-    if (PreviewInfo* listed = findPreview(movieId)) {
+    if (PreviewInfo* listed = findPreviewToMark(movieId)) {
         listed->is_watched = isWatched;
     }
     setWatchedInCache(slug, movieId, isWatched, postId, reply["is_post_watched"].asFlag());
+}
+
+PreviewInfo* VelunarApiManager::findPreviewToMark(int movieId) {
+    PreviewInfo* listed = findPreview(movieId);
+    if (listed) {
+        previewsText_.reset();
+    }
+    return listed;
+}
+
+void VelunarApiManager::forgetPersonalMarks() {
+    const auto forget = [](PreviewInfo& title) {
+        title.is_favorite = false;
+        title.is_watched = false;
+        title.tc = 0;
+        title.in_history = false;
+        title.season = 0;
+        title.episode = 0;
+    };
+    for (PreviewInfo& title : previews) {
+        forget(title);
+    }
+    forget(current_preview);
+    favorites.clear();
+    history.clear();
+    previewsText_.reset();
 }
 
 void VelunarApiManager::setFavoriteInPreviewCache(int movieId, bool isFavorite) {

@@ -3,6 +3,7 @@
 #include "catalogue/requests.h"
 #include "core/json.h"
 #include "core/user_manager.h"
+#include "engine/base/hash.h"
 
 namespace velunar {
 
@@ -56,22 +57,23 @@ bool VelunarApiManager::adoptCatalogue(const std::string& text) {
         return false;
     }
     previews = std::move(titles);
+    previewsText_ = hash64(text);
     return true;
 }
 
 void VelunarApiManager::onHttpRequestList(const Response& response, const Callback& onOk,
                                           const Callback& onFail) {
     const std::string text = acceptedBody(response);
-    // Most refreshes bring nothing new, and reading and storing thousands of titles holds up several frames.
-    if (!text.empty() && !previews.empty() && text == readCache(previewsCachePath())) {
-        onOk();
-        return;
-    }
-    if (!adoptCatalogue(text)) {
+    // Most refreshes bring what memory already holds, and reading and storing thousands of titles holds up
+    // several frames. What the file holds does not tell: a write may have failed, or a mark changed memory.
+    const bool isInMemory = !text.empty() && !previews.empty() && previewsText_ == hash64(text);
+    if (!isInMemory && !adoptCatalogue(text)) {
         onFail();
         return;
     }
-    saveData(text, previewsCachePath());
+    if (text != readCache(previewsCachePath())) {
+        saveData(text, previewsCachePath());
+    }
     onOk();
 }
 

@@ -132,6 +132,51 @@ TEST_F(TitlesTest, ListsAskedForBeforeASignOutAreNotStored) {
     EXPECT_EQ(outcome(), "ok");
 }
 
+TEST_F(TitlesTest, TheNextUserSeesTheTitlesButNoneOfTheFormerUsersMarks) {
+    signIn();
+    server.reply("getList", R"({"dedoda": [{"movie_id": 1, "is_favorite": 1, "is_watched": 1, "tc": 754},
+                                           {"movie_id": 2, "title_en": "Up", "tc": 30}]})");
+    server.reply("filter=", R"([{"movie_id": 1, "is_favorite": 1, "season": 2, "episode": 5}])");
+    requestList();
+    requestList(FilterCategoryType::Favorites);
+    requestList(FilterCategoryType::History);
+    EXPECT_EQ(outcome(), "ok ok ok");
+    catalogue.setCurrentPreviewInfo(catalogue.history.at(0));
+
+    signOut();
+    signIn({.id = 13});
+    server.reply("getList", "", 500);
+    requestList();
+    EXPECT_EQ(outcome(), "fail");
+
+    const CatalogueSnapshot left = catalogue.getCatalogueSnapshot();
+    EXPECT_THAT(idsOf(left.previews), ElementsAre(1, 2));
+    EXPECT_EQ(left.previews.at(1).title_en, "Up");
+    for (const PreviewInfo& title : {left.previews.at(0), left.previews.at(1), catalogue.current_preview}) {
+        EXPECT_FALSE(title.is_favorite || title.is_watched || title.in_history) << title.movie_id;
+        EXPECT_EQ(std::tuple(title.tc, title.season, title.episode), std::tuple(0, 0, 0)) << title.movie_id;
+    }
+    EXPECT_THAT(left.favorites, IsEmpty());
+    EXPECT_THAT(left.history, IsEmpty());
+}
+
+TEST_F(TitlesTest, ARefreshLikeTheLastOneStillUndoesAMarkThatOnlyMemoryHeld) {
+    store("previews_cache", kOneTitle);
+    server.reply("toggleLike", R"({"movie_id": 1, "is_favorite": 1})");
+    server.reply("getList", kOneTitle);
+    server.hold("getList");
+    requestList();
+    catalogue.requestToggleLike(1, onOk(), onFail);
+    awaitRequests("toggleLike");
+    runUntil([&] { return answers.size() == 2; });
+    ASSERT_TRUE(catalogue.previews.at(0).is_favorite) << "the cache has no mark to correct";
+
+    server.release("getList");
+    EXPECT_EQ(outcome(), "ok ok");
+    EXPECT_FALSE(catalogue.previews.at(0).is_favorite) << "as the server and the file have it";
+    EXPECT_EQ(stored("previews_cache"), kOneTitle);
+}
+
 TEST_F(TitlesTest, TheCachedCatalogueIsEmptiedWhenTheServerNoLongerKnowsTheUser) {
     signIn();
     store("previews_cache", kOneTitle);
