@@ -10,6 +10,10 @@ using namespace engine;
 
 namespace {
 
+/// The screens show a mark as soon as it is tapped and do not wait for the reply. Two quick taps must reach
+/// the server in their order, or it keeps the opposite of what is shown, so marks stand in the queue.
+constexpr RequestPolicy kMarkRequest{kCatalogueRequest.timeoutSeconds, Dispatch::Queued};
+
 /// The first object of `array` whose member `key` is `id`.
 JsonView findById(JsonView array, std::string_view key, int id) {
     for (const JsonView item : array.items()) {
@@ -53,7 +57,7 @@ void correctCachedEpisode(const std::string& slug, int postId, bool isWatched) {
 }  // namespace
 
 void VelunarApiManager::requestToggleLike(int movieId, const LikeCallback& onOk, const Callback& onFail) {
-    sendGet(Query::api("api2/dedoda/toggleLike").add("movie_id", movieId).addStats(), kCatalogueRequest,
+    sendGet(Query::api("api2/dedoda/toggleLike").add("movie_id", movieId).addStats(), kMarkRequest,
             [=, this](const HttpResponse& response) { onHttpRequestToggleLike(response, onOk, onFail); });
 }
 
@@ -82,7 +86,7 @@ void VelunarApiManager::requestToggleWatched(const std::string& slug, int movieI
         return;
     }
     Query url = Query::api("api2/dedoda/toggleWatched").addStats();
-    sendGet(url.add("movie_id", movieId).addId("post_id", postId).add("watched", watched), kCatalogueRequest,
+    sendGet(url.add("movie_id", movieId).addId("post_id", postId).add("watched", watched), kMarkRequest,
             [=, this](const HttpResponse& response) {
                 onHttpRequestToggleWatched(response, slug, movieId, postId);
             });

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "catalogue/catalogue_test.h"
 
 namespace test {
@@ -75,6 +77,41 @@ TEST_F(WatchingTest, ProgressReportsWaitForEachOtherButHoldUpNothingElse) {
 
     server.release("updateProgress");
     EXPECT_THAT(lastTarget(), EndsWith("tc=60"));
+}
+
+TEST_F(WatchingTest, QuickTapsOnAMarkReachTheServerInTheirOrderWhileOtherRequestsPass) {
+    catalogue.previews = {{.movie_id = 7}};
+    const auto liked = std::make_shared<std::atomic<int>>(0);
+    const auto watched = std::make_shared<std::atomic<int>>(0);
+    server.handle("toggleLike", [liked](const ReceivedRequest&) {
+        return Reply{.body = R"({"movie_id": 7, "is_favorite": )" + std::to_string(liked->fetch_xor(1) ^ 1) +
+                             "}"};
+    });
+    server.handle("toggleWatched", [watched](const ReceivedRequest& request) {
+        *watched = std::stoi(request.parameter("watched"));
+        return Reply{.body = R"({"is_watched": )" + request.parameter("watched") + "}"};
+    });
+    server.hold("dedoda/toggle");
+    catalogue.requestToggleLike(7, onOk(), onFail);
+    catalogue.requestToggleLike(7, onOk(), onFail);
+    catalogue.requestToggleWatched("up", 7, kNoId, 1);
+    catalogue.requestToggleWatched("up", 7, kNoId, 0);
+    awaitRequests("dedoda/toggle");
+    catalogue.requestVideoUrl("up", 7, 0, 0, 0, onOk(), onFail);
+    runUntil([&] { return !answers.empty(); });
+    EXPECT_THAT(server.requestsTo("dedoda/toggle"), SizeIs(1));
+
+    server.release("dedoda/toggle");
+    finishRequests();
+    std::vector<std::string> sent;
+    for (const ReceivedRequest& request : server.requestsTo("dedoda/toggle")) {
+        sent.push_back(request.target.substr(0, request.target.find('?')) + " " +
+                       request.parameter("watched"));
+    }
+    EXPECT_THAT(sent, ElementsAre("/api2/dedoda/toggleLike ", "/api2/dedoda/toggleLike ",
+                                  "/api2/dedoda/toggleWatched 1", "/api2/dedoda/toggleWatched 0"));
+    EXPECT_EQ(std::pair(liked->load(), watched->load()), std::pair(0, 0));
+    EXPECT_FALSE(catalogue.previews[0].is_favorite || catalogue.previews[0].is_watched);
 }
 
 TEST_F(WatchingTest, ACachedEpisodeAnswersAtOnceAndIsRefreshedInSilence) {
