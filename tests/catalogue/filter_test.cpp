@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <random>
 
 #include "catalogue/catalogue_test.h"
@@ -79,14 +80,32 @@ TEST_F(FilterTest, EachConditionNarrowsTheList) {
 }
 
 TEST(TitleOrderTest, NamesIgnoreCaseAndABeginningComesFirst) {
-    const Titles titles = {{.movie_id = 1, .title_en = "upgrade", .title_ru = "Бал"},
-                           {.movie_id = 2, .title_en = "UP", .title_ru = "Балет"},
-                           {.movie_id = 3, .title_en = "alien", .title_ru = "аист"}};
-
-    EXPECT_THAT(idsOf(sorted(titles, FilterSort::EnglishAscending)), ElementsAre(3, 2, 1));
-    EXPECT_THAT(idsOf(sorted(titles, FilterSort::EnglishDescending)), ElementsAre(1, 2, 3));
-    EXPECT_THAT(idsOf(sorted(titles, FilterSort::RussianAscending)), ElementsAre(3, 1, 2));
-    EXPECT_THAT(idsOf(sorted(titles, FilterSort::RussianDescending)), ElementsAre(2, 1, 3));
+    // Whole names are compared, so the order of the list never decides between a name and its beginning.
+    const struct {
+        Titles titles;
+        std::map<FilterSort, std::vector<int>> orders;
+    } cases[] = {
+        {{{.movie_id = 1, .title_en = "upgrade", .title_ru = "Бал"},
+          {.movie_id = 2, .title_en = "UP", .title_ru = "Балет"},
+          {.movie_id = 3, .title_en = "alien", .title_ru = "аист"}},
+         {{FilterSort::EnglishAscending, {3, 2, 1}},
+          {FilterSort::EnglishDescending, {1, 2, 3}},
+          {FilterSort::RussianAscending, {3, 1, 2}},
+          {FilterSort::RussianDescending, {2, 1, 3}}}},
+        {{{.movie_id = 1, .title_en = "Up", .title_ru = "Бал"},
+          {.movie_id = 2, .title_en = "Upgrade", .title_ru = "Балет"},
+          {.movie_id = 3, .title_en = "Alien", .title_ru = "Аист"}},
+         {{FilterSort::EnglishAscending, {3, 1, 2}},
+          {FilterSort::EnglishDescending, {2, 1, 3}},
+          {FilterSort::RussianAscending, {3, 1, 2}},
+          {FilterSort::RussianDescending, {2, 1, 3}}}},
+    };
+    for (const auto& [titles, orders] : cases) {
+        for (const auto& [sort, ids] : orders) {
+            EXPECT_EQ(idsOf(sorted(titles, sort)), ids)
+                << titles[0].title_en << " first, order " << static_cast<int>(sort);
+        }
+    }
 }
 
 /// For names in lower case.
