@@ -153,6 +153,29 @@ TEST_F(MainSceneTest, FailuresLeaveOneNoticeWhichGoesWhenALoadStarts) {
     EXPECT_THAT(shownTitles(), ElementsAre("Train"));
 }
 
+TEST_F(MainSceneTest, TheNextUserFindsTheTitlesInMemoryWithoutTheFormerUsersMarks) {
+    signIn();
+    server.reply("getList", R"({"dedoda":[{"movie_id":1,"slug":"title-1","title_en":"Train","media_type":3,
+                                           "double_sub":1,"is_favorite":1,"is_watched":1,"tc":754}]})");
+    openCatalogue();
+    signOut();
+    signIn({.id = 13});
+    server.reply("getList", "", 500);
+    SceneManager::loadScene(SceneType::Main);
+    finishWork();
+    EXPECT_EQ(noConnectionNotices(), 1);
+
+    chooseCategory("Фильмы");
+    finishWork();
+    ASSERT_THAT(shownTitles(), ElementsAre("Train"));
+    tap(find<SerialPreview>());
+    EXPECT_EQ(shownBlankScreen(), SceneType::AboutFilm);
+    const PreviewInfo& chosen = catalogue.current_preview;
+    EXPECT_FALSE(chosen.is_favorite || chosen.is_watched)
+        << "the heart and the watched mark are drawn from these";
+    EXPECT_EQ(chosen.tc, 0) << "and playback would offer to go on from here";
+}
+
 TEST_F(MainSceneTest, ALateFailureOfAnotherCategoryIsDropped) {
     openCatalogue();
     server.reply("filter=history", "", 500);
