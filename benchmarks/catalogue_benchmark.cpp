@@ -1,11 +1,10 @@
 #include <random>
 
-#include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
 #include "catalogue/api_manager.h"
+#include "comparison.h"
 #include "engine/base/log.h"
-#include "figures.h"
 
 namespace bench {
 using namespace velunar;
@@ -44,28 +43,6 @@ std::string catalogueText(int titleCount) {
 
 std::vector<PreviewInfo> titles(int count) {
     return VelunarApiManager::parsePreviewInfoList(catalogueText(count));
-}
-
-/// Runs both in turns, so that they meet the same load, and reports the ratio of their best processor times.
-void compare(benchmark::State& state, const char* ratioName, auto measured, auto reference) {
-    const auto secondsOf = [](auto work) {
-        const double start = secondsOn(CLOCK_THREAD_CPUTIME_ID);
-        benchmark::DoNotOptimize(work());
-        return secondsOn(CLOCK_THREAD_CPUTIME_ID) - start;
-    };
-    double bestMeasured = secondsOf(measured);
-    double bestReference = secondsOf(reference);
-    for ([[maybe_unused]] auto _ : state) {
-        const double seconds = secondsOf(measured);
-        state.SetIterationTime(seconds);
-        bestMeasured = std::min(bestMeasured, seconds);
-        bestReference = std::min(bestReference, secondsOf(reference));
-    }
-    state.counters[ratioName] = bestMeasured / bestReference;
-}
-
-void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void ReadingTheCatalogue(benchmark::State& state) {

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comparison.h"
 #include "stage_setup.h"
 #include "ui/elements.h"
 #include "vocabulary/dictionary_word.h"
@@ -55,13 +56,18 @@ void TokenizeUnclosedTags(benchmark::State& state) {
 }
 BENCHMARK(TokenizeUnclosedTags)->RangeMultiplier(10)->Range(1'000, 100'000)->Complexity(benchmark::oN);
 
+std::vector<DictionaryWord> randomWords(std::size_t count) {
+    std::mt19937 random(1);
+    std::vector<DictionaryWord> words(count);
+    for (DictionaryWord& entry : words) {
+        entry.word = "word" + std::to_string(random() % count);
+    }
+    return words;
+}
+
 template <typename Sort>
 void sortRandomWords(benchmark::State& state, Sort sort) {
-    std::mt19937 random(1);
-    std::vector<DictionaryWord> words(static_cast<std::size_t>(state.range(0)));
-    for (DictionaryWord& entry : words) {
-        entry.word = "word" + std::to_string(random() % words.size());
-    }
+    const std::vector<DictionaryWord> words = randomWords(static_cast<std::size_t>(state.range(0)));
     for ([[maybe_unused]] auto _ : state) {
         std::vector<DictionaryWord> copy = words;
         sort(copy);
@@ -74,6 +80,22 @@ void DictionarySort(benchmark::State& state) {
     sortRandomWords(state, [](auto& words) { sortDictionary(words, kSortByAlphabet); });
 }
 BENCHMARK(DictionarySort)->RangeMultiplier(4)->Range(256, 16'384)->Complexity(benchmark::oNLogN);
+
+/// Sixteen times the words, timed in turns with the 1,024 of the reference: n log n gives 22 times as long,
+/// and n squared 256.
+void SortingSixteenTimesTheWords(benchmark::State& state) {
+    constexpr int kTimesTheWords = 16;
+    const std::vector<DictionaryWord> many = randomWords(1'024 * kTimesTheWords);
+    const std::vector<DictionaryWord> few = randomWords(1'024);
+    const auto sortedCopy = [](std::vector<DictionaryWord> words) {
+        sortDictionary(words, kSortByAlphabet);
+        return words.size();
+    };
+    compare(
+        state, "times_1024_words", [&] { return sortedCopy(many); }, [&] { return sortedCopy(few); },
+        kTimesTheWords);
+}
+BENCHMARK(SortingSixteenTimesTheWords)->Apply(inMilliseconds);
 
 /// The reference: the same order, found the plain way.
 void DictionaryPlainSelectionSort(benchmark::State& state) {
