@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include "engine/base/log.h"
+#include "engine/net/url.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,16 @@ std::string soundOutputs() {
            "null";
 }
 
+/// A clip on https fetches nothing in the clear: its play list may name no plain http address, and as ffmpeg
+/// cannot be told to follow a redirect only to https, neither the clip nor its segments follow any.
+std::string networkRules(const MediaSource& source) {
+    return hasScheme(source.location(), "https")
+               ? "protocol_whitelist=[https,httpproxy,tcp,tls,crypto],max_redirects=0"
+               : "protocol_whitelist=[http,https,httpproxy,tcp,tls,crypto]";
+}
+
 std::vector<Option> confinement(const MpvSetup& setup) {
+    const std::string rules = networkRules(setup.source);
     return {
         {"config", "no"},
         {"load-scripts", "no"},
@@ -47,9 +57,9 @@ std::vector<Option> confinement(const MpvSetup& setup) {
         {"demuxer", "lavf"},
         // HLS has to name further addresses; a downloaded file has no business naming any.
         {"access-references", setup.source.isFile() ? "no" : "yes"},
-        {"demuxer-lavf-o",
-         "protocol_whitelist=[http,https,httpproxy,tcp,tls,crypto],"
-         "format_whitelist=[mov,hls,mpegts,matroska,mp3,aac,ogg,wav,flac]"},
+        {"stream-lavf-o", rules},
+        // These also reach what a play list names.
+        {"demuxer-lavf-o", rules + ",format_whitelist=[mov,hls,mpegts,matroska,mp3,aac,ogg,wav,flac]"},
     };
 }
 

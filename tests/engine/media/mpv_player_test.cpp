@@ -141,6 +141,30 @@ TEST_F(MpvTest, OnlyATrustedCertificateWillDoForAClipOrItsSegments) {
     EXPECT_TRUE(opensUrl(server.url("mixed.m3u8")));
 }
 
+TEST_F(MpvTest, AClipOnHttpsIsNeverFetchedInTheClear) {
+    LoopbackServer secure({.usesTls = true});
+    secure.serveFiles("media", clipDirectory());
+    files::write(dataPath("ca.pem"), secure.certificate());
+    HttpClient::getInstance()->setCaFile(dataPath("ca.pem"));
+    const auto redirect = [](int status, const std::string& url) {
+        return Reply{.status = status, .headers = {{"Location", url}}};
+    };
+    secure.reply("mixed.m3u8", playlistOf(server.url("media/clip0.ts")));
+    secure.replyWith("down.ts", redirect(302, server.url("media/clip0.ts")));
+    secure.reply("hop.m3u8", playlistOf(secure.url("down.ts")));
+    for (const int status : {301, 302, 303, 307, 308}) {
+        secure.replyWith("down.mp4", redirect(status, server.url("media/clip.mp4")));
+        EXPECT_FALSE(opensUrl(secure.url("down.mp4"))) << status;
+    }
+    EXPECT_FALSE(opensUrl(secure.url("mixed.m3u8")));
+    EXPECT_FALSE(opensUrl(secure.url("hop.m3u8")));
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    server.replyWith("up.mp4", redirect(302, secure.url("media/clip.mp4")));
+    EXPECT_TRUE(opensUrl(server.url("up.mp4")));
+    EXPECT_TRUE(opensUrl(secure.url("media/clip.m3u8")));
+}
+
 TEST_F(MpvTest, WhatAServerSendsCannotNameALocalFileOrAnotherProtocol) {
     const std::string local = clipDirectory() + "clip0.ts";
     server.reply("segments.m3u8", playlistOf("file://" + local));
