@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include "core/json.h"
@@ -62,9 +63,12 @@ private:
 JsonDocument::JsonDocument(const std::string& text) {
     auto parse = [&](rapidjson::Document& document) {
         constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
-        rapidjson::StringStream stream(text.c_str());
+        // The reader takes a NUL for the end of the text, so it has to have read all of it: a reply of a
+        // value, a NUL and more is no JSON.
+        rapidjson::MemoryStream stream(text.data(), text.size());
         DocumentBuilder builder(document);
-        isValid_ = !rapidjson::Reader().Parse<kFlags>(stream, builder).IsError();
+        isValid_ =
+            !rapidjson::Reader().Parse<kFlags>(stream, builder).IsError() && stream.Tell() == text.size();
         return isValid_;
     };
     document_.Populate(parse);

@@ -18,6 +18,16 @@ TEST(JsonTest, WhatIsNotJsonHasNoRoot) {
     }
 }
 
+TEST(JsonTest, OnlyWhitespaceMayFollowTheValue) {
+    using namespace std::string_literals;
+    for (const std::string& text : {R"({"id":5} x)"s, "{\"id\":5}\0garbage"s, "{\"id\":5} \0"s, "\0{}"s}) {
+        EXPECT_FALSE(JsonDocument(text).isValid()) << text;
+    }
+    const JsonDocument document("{\"id\":5} \n\r\t");
+    EXPECT_TRUE(document.isValid());
+    EXPECT_EQ(document.root()["id"].asInt(), 5);
+}
+
 TEST(JsonTest, TextIsWrittenBackUnchangedAtAnyDepth) {
     std::string deep;
     for (int level = 0; level < 100'000; ++level) {
