@@ -2,6 +2,7 @@
 
 #include "core/utils.h"
 #include "engine/storage/files.h"
+#include "support/curl_without_handles.h"
 #include "support/service_test.h"
 
 namespace velunar {
@@ -60,6 +61,14 @@ TEST_F(NetworkRequestTest, FeedbackThatNoTrustedServerTookIsNotSent) {
     EXPECT_FALSE(sendFeedback(server.url("feedback"), {}, false));
     EXPECT_THAT(untrusted.requests(), IsEmpty());
     EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox, kNotSentBox));
+}
+
+TEST_F(NetworkRequestTest, FeedbackThatLibcurlHasNoHandleForIsNotSent) {
+    server.reply("feedback", "");
+    const test::CurlWithoutHandles noHandles;
+    EXPECT_FALSE(sendFeedback(server.url("feedback")));
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox));
 }
 
 TEST_F(NetworkRequestTest, DownloadsLandInTheirFolderAndAreFoundThere) {

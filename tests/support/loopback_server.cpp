@@ -81,6 +81,16 @@ void write(const Reply& reply, httplib::Response& response) {
         response.status = reply.status;
     }
     response.headers.insert(reply.headers.begin(), reply.headers.end());
+    if (reply.pause > std::chrono::milliseconds::zero()) {
+        response.set_content_provider(
+            reply.body.size(), reply.contentType,
+            [body = reply.body, pause = reply.pause, piece = std::max<std::size_t>(reply.pieceBytes, 1)](
+                std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(pause);
+                return sink.is_writable() && sink.write(body.data() + offset, std::min(piece, length));
+            });
+        return;
+    }
     if (!reply.isCutOff) {
         response.set_content(reply.body, reply.contentType);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -16,6 +17,10 @@ struct Reply {
     std::multimap<std::string, std::string> headers;
     /// The connection drops after half of the promised body.
     bool isCutOff = false;
+    /// When not zero, the body goes in pieces of `pieceBytes`, each after such a pause. The head goes at
+    /// once.
+    std::chrono::milliseconds pause{0};
+    std::size_t pieceBytes = 1;
 };
 
 struct FormPart {

@@ -80,9 +80,18 @@ private:
     void advance(Lane& lane) {
         for (; lane.running < lane.capacity && !lane.waiting.empty(); lane.waiting.pop_front()) {
             CURL* const handle = lane.waiting.front()->handle();
-            running_[handle] = {&lane, std::move(lane.waiting.front())};
+            running_.emplace(handle, Running{&lane, std::move(lane.waiting.front())});
             ++lane.running;
-            thread().start(handle);
+            if (handle) {
+                thread().start(handle);
+            } else {
+                // libcurl had no handle to give: the transfer fails as one that could not start.
+                UiThread::post([this, epoch = epoch_] {
+                    if (epoch == epoch_) {
+                        complete(nullptr, CURLE_FAILED_INIT);
+                    }
+                });
+            }
         }
     }
 
@@ -99,7 +108,8 @@ private:
         }
     }
 
-    std::map<CURL*, Running> running_;
+    /// Those without a handle are all under null, and leave it in the order in which they came.
+    std::multimap<CURL*, Running> running_;
     std::optional<TransferThread> thread_;
     unsigned epoch_ = 0;  // tells the completions of abandoned transfers from those of later ones
 };

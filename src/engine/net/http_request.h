@@ -49,7 +49,8 @@ struct HttpResponse {
 /// In seconds of real time.
 struct HttpTimeouts {
     int connect = 30;
-    /// How long the server may stay silent.
+    /// How long the server may stay silent. Once connected, a transfer also ends after this long plus what
+    /// its bytes need at an ordinary speed, so that a reply cannot trickle in for ever.
     int read = 60;
 };
 

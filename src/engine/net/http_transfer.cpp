@@ -1,7 +1,5 @@
 #include "engine/net/http_transfer.h"
 
-#include <new>
-
 #include "engine/net/http_client.h"
 #include "engine/net/url.h"
 
@@ -10,14 +8,19 @@ namespace {
 
 constexpr long kMaxRedirects = 8;
 constexpr char kProtocols[] = "http,https";
+/// A transfer that starts on https would otherwise follow a redirect to plain http, and send its cookies and
+/// its body there in the clear.
+constexpr char kSecureProtocols[] = "https";
 
+/// What a slow mobile link still manages. A reply gets the read time-out plus what its bytes, and those of
+/// the request's body, need at this speed; more than that is a trickle.
+constexpr double kOrdinaryBytesPerSecond = 16 * 1024;
+constexpr double kMicroseconds = 1e6;
+
+/// Null when libcurl has no memory for one.
 CURL* createHandle() {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_ALL);
-    CURL* const handle = curl_easy_init();
-    if (!handle) {
-        throw std::bad_alloc();
-    }
-    return handle;
+    return curl_easy_init();
 }
 
 std::vector<std::string> cookiesOf(CURL* handle) {
@@ -36,7 +39,11 @@ std::vector<std::string> cookiesOf(CURL* handle) {
 HttpTransfer::HttpTransfer(HttpRequest request, HttpTimeouts timeouts)
     : request_(std::move(request)),
       cookies_(CookieJar::getInstance()->snapshot()),
+      readSeconds_(timeouts.read),
       handle_(createHandle(), curl_easy_cleanup) {
+    if (!handle_) {
+        return;
+    }
     applySafetyRules(timeouts);
     describeRequest();
     curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
@@ -45,13 +52,18 @@ HttpTransfer::HttpTransfer(HttpRequest request, HttpTimeouts timeouts)
 
 void HttpTransfer::applySafetyRules(HttpTimeouts timeouts) {
     curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR,
+                     hasScheme(request_.url, "https") ? kSecureProtocols : kProtocols);
     curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeouts.connect));
     curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.read));
+    // The rule above fails a silent server; this one also a server that sends a byte now and then.
+    curl_easy_setopt(handle(), CURLOPT_XFERINFOFUNCTION, &HttpTransfer::keepPace);
+    curl_easy_setopt(handle(), CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(handle(), CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
     // Without it, giving up on a transfer waits for a name look-up that hangs.
     curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
@@ -89,14 +101,32 @@ std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t cou
     return length;
 }
 
+int HttpTransfer::keepPace(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    curl_off_t sinceStart = 0;
+    curl_off_t untilConnected = 0;
+    curl_easy_getinfo(self.handle(), CURLINFO_TOTAL_TIME_T, &sinceStart);
+    curl_easy_getinfo(self.handle(), CURLINFO_PRETRANSFER_TIME_T, &untilConnected);
+    if (untilConnected == 0) {
+        return 0;  // still connecting, which the connect time-out limits
+    }
+    const double allowedSeconds =
+        self.readSeconds_ + static_cast<double>(received + sent) / kOrdinaryBytesPerSecond;
+    self.isTooSlow_ = static_cast<double>(sinceStart - untilConnected) / kMicroseconds > allowedSeconds;
+    return self.isTooSlow_ ? 1 : 0;
+}
+
 HttpResponse HttpTransfer::perform() {
-    return finish(curl_easy_perform(handle()));
+    return finish(handle() ? curl_easy_perform(handle()) : CURLE_FAILED_INIT);
 }
 
 HttpResponse HttpTransfer::finish(CURLcode result) {
-    CookieJar::getInstance()->merge(cookies_, cookiesOf(handle()));
+    if (handle()) {
+        CookieJar::getInstance()->merge(cookies_, cookiesOf(handle()));
+    }
     if (result != CURLE_OK) {
-        return {.request = std::move(request_), .error = curl_easy_strerror(result)};
+        const char* const error = isTooSlow_ ? "the reply came too slowly" : curl_easy_strerror(result);
+        return {.request = std::move(request_), .error = error};
     }
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);

@@ -10,10 +10,11 @@
 
 namespace engine {
 
-/// One request as a libcurl handle, with the rules that hold for all traffic: only http and https, verified
-/// TLS, the client's authorities, the jar's cookies, a cap on the body. `HttpClient` runs these in the
-/// background; code that has to block makes its own, adds options through `handle` and calls `perform`.
-/// It is made, finished and destroyed on the UI thread.
+/// One request as a libcurl handle, with the rules that hold for all traffic: only http and https, and only
+/// https once it has started there; verified TLS, the client's authorities, the jar's cookies, a cap on the
+/// body, and an end in bounded time. `HttpClient` runs these in the background; code that has to block makes
+/// its own, adds options through `handle` and calls `perform`. It is made, finished and destroyed on the UI
+/// thread.
 class HttpTransfer {
 public:
     static constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
@@ -22,7 +23,8 @@ public:
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-    /// Never null. Verbose tracing must stay off: it would print the cookies.
+    /// Null when libcurl had none to give; the transfer then fails. Verbose tracing must stay off: it would
+    /// print the cookies.
     CURL* handle() const { return handle_.get(); }
 
     /// Blocks until the transfer has ended. The request's callback is not called. Call it once.
@@ -35,9 +37,13 @@ private:
     void applySafetyRules(HttpTimeouts timeouts);
     void describeRequest();
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
+    /// Runs wherever the transfer does, at least once a second.
+    static int keepPace(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
 
     HttpRequest request_;
     CookieJar::Snapshot cookies_;
+    int readSeconds_;
+    bool isTooSlow_ = false;  // written where the transfer runs, read once it has finished
     std::string body_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_;

@@ -5,19 +5,28 @@
 #include "engine/base/ref.h"
 #include "engine/net/http_transfer.h"
 #include "engine/storage/files.h"
+#include "support/curl_without_handles.h"
 #include "support/service_test.h"
 
 namespace test {
 namespace {
 using namespace engine;
+using std::chrono::steady_clock;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
+using namespace std::chrono_literals;
 
 Reply redirectTo(const std::string& url) {
     return {.status = 302, .headers = {{"Location", url}}};
+}
+
+/// Four bytes a second, more than the least that counts as a stall.
+Reply trickle(std::string body) {
+    return {.body = std::move(body), .pause = std::chrono::milliseconds(250)};
 }
 
 class HttpClientTest : public ServiceTest {
@@ -108,6 +117,108 @@ TEST_F(HttpClientTest, ASilentServerRunsIntoTheTimeOutThatHeldAtHandOver) {
     client.setTimeoutForRead(3600);
     finishRequests();
     EXPECT_EQ(responses.at(0).code, -1);
+}
+
+TEST_F(HttpClientTest, ATrickleFailsLikeSilenceAndTheQueueGoesOn) {
+    server.replyWith("drip", trickle(std::string(60, 'x')));
+    client.setTimeouts(1);
+    const auto start = steady_clock::now();
+    client.send(get("drip"));
+    client.send(get("after"));
+    runUntil([&] { return !responses.empty(); });
+    EXPECT_LT(steady_clock::now() - start, 10s);
+    finishRequests();
+
+    EXPECT_THAT(completedTags(), ElementsAre("drip", "after"));
+    EXPECT_EQ(responses.at(0).code, -1);
+    EXPECT_EQ(responses.at(1).code, 404);
+}
+
+TEST_F(HttpClientTest, ABlockingTransferGivesUpOnATrickleToo) {
+    server.replyWith("drip", trickle(std::string(60, 'x')));
+    const auto start = steady_clock::now();
+    const HttpResponse response =
+        HttpTransfer({.url = server.url("drip")}, {.connect = 1, .read = 1}).perform();
+    EXPECT_EQ(response.code, -1);
+    EXPECT_LT(steady_clock::now() - start, 10s);
+}
+
+TEST_F(HttpClientTest, ABodyThatComesAtAnOrdinarySpeedGetsTheTimeItNeeds) {
+    // Five seconds at 40 KiB a second, longer than both time-outs together.
+    const std::string body(200 << 10, 'x');
+    server.replyWith("big", {.body = body, .pause = 100ms, .pieceBytes = 4 << 10});
+    client.setTimeouts(1);
+    client.setTimeoutForRead(2);
+    const HttpResponse response = fetch(server.url("big"));
+    EXPECT_EQ(response.code, 200);
+    EXPECT_EQ(response.body.size(), body.size());
+}
+
+TEST_F(HttpClientTest, AnHttpsTransferIsNeverRedirectedToPlainHttp) {
+    LoopbackServer secure({.usesTls = true});
+    files::write(dataPath("ca.pem"), secure.certificate());
+    client.setCaFile(dataPath("ca.pem"));
+    secure.replyWith("login", {.headers = {{"Set-Cookie", "session=secret"}}});
+    fetch(secure.url("login"));
+    responses.clear();
+    server.reply("", "taken");
+
+    for (const int status : {301, 302, 303, 307, 308}) {
+        secure.replyWith("away", {.status = status, .headers = {{"Location", server.url("landing")}}});
+        const HttpRequest post{
+            .method = HttpMethod::Post, .url = secure.url("away"), .body = "password=secret"};
+        client.send(recorded(post));
+        client.send(recorded({.url = secure.url("away")}));
+        finishRequests();
+        EXPECT_EQ(HttpTransfer(post).perform().code, -1) << status;
+    }
+    EXPECT_THAT(responses, SizeIs(10));
+    for (const HttpResponse& response : responses) {
+        EXPECT_EQ(response.code, -1) << response.request.url;
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(HttpClientTest, AnHttpsTransferStillFollowsARedirectToHttps) {
+    LoopbackServer secure({.usesTls = true});
+    LoopbackServer other({.usesTls = true});
+    files::write(dataPath("ca.pem"), secure.certificate() + other.certificate());
+    client.setCaFile(dataPath("ca.pem"));
+    other.reply("landing", "arrived");
+    secure.replyWith("near", redirectTo("/far"));
+    secure.replyWith("far", {.status = 307, .headers = {{"Location", other.url("landing")}}});
+    server.replyWith("up", redirectTo(secure.url("near")));
+
+    for (const std::string& url : {secure.url("near"), server.url("up")}) {
+        EXPECT_EQ(fetch(url).body, "arrived") << url;
+    }
+    client.send(recorded({.method = HttpMethod::Post, .url = secure.url("far"), .body = "a=1"}));
+    finishRequests();
+    EXPECT_EQ(other.requests().back().body, "a=1");
+}
+
+TEST_F(HttpClientTest, WithoutAHandleFromLibcurlARequestFailsOnceAndTheOthersGoOn) {
+    server.reply("", "fine");
+    {
+        const CurlWithoutHandles noHandles;
+        client.send(get("a"));
+        client.send(get("b"));
+        client.sendImmediate(get("c"));
+        client.sendImmediate(recorded({.url = server.url("d"), .tag = "d", .isBulk = true}));
+        EXPECT_EQ(HttpTransfer({.url = server.url("e")}).perform().code, -1);
+        EXPECT_THAT(responses, IsEmpty());
+        client.send(get("f"));
+        runUntil([&] { return responses.size() == 4; });
+    }
+    client.send(get("after"));
+    finishRequests();
+
+    EXPECT_THAT(completedTags(), UnorderedElementsAre("a", "b", "c", "d", "f", "after"));
+    EXPECT_EQ(completedTags().back(), "after");
+    for (const HttpResponse& response : responses) {
+        EXPECT_EQ(response.code, response.request.tag == "after" ? 200 : -1) << response.request.tag;
+    }
+    EXPECT_THAT(server.requests(), SizeIs(1));
 }
 
 TEST_F(HttpClientTest, TheCaFileMakesItsServerTrustedUnderItsOwnNameOnly) {
