@@ -59,6 +59,18 @@ TEST_F(ApplicationTest, TheFirstStartWaitsForTheServerToRecogniseTheUser) {
     EXPECT_EQ(VelunarModel::getInstance()->applicationVersion, test::FakeHost::kVersion);
 }
 
+TEST_F(ApplicationTest, TheFirstStartGivesUpOnAServerThatTricklesAsOnOneThatIsSilent) {
+    // Some forty seconds of it, at four bytes a second.
+    const std::string reply = test::Account{}.toJson() + std::string(120, ' ');
+    server.replyWith(kUserInfo, {.body = reply, .pause = std::chrono::milliseconds(250)});
+    const auto start = std::chrono::steady_clock::now();
+    launch();
+    EXPECT_NE(find<StartEmptyScene>(), nullptr);
+
+    runUntil([&] { return shownBlankScreen() == SceneType::Login; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
+}
+
 TEST_F(ApplicationTest, AGuestWaitsOnlyOnceAndAUserNever) {
     launch();
     finishRequests();
