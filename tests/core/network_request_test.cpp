@@ -1,6 +1,9 @@
 #include "core/network_request.h"
 
+#include <chrono>
+
 #include "core/utils.h"
+#include "engine/net/http_client.h"
 #include "engine/storage/files.h"
 #include "support/curl_without_handles.h"
 #include "support/service_test.h"
@@ -69,6 +72,28 @@ TEST_F(NetworkRequestTest, FeedbackThatLibcurlHasNoHandleForIsNotSent) {
     EXPECT_FALSE(sendFeedback(server.url("feedback")));
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox));
+}
+
+TEST_F(NetworkRequestTest, FeedbackToATricklingServerEndsInTheFailureBoxInBoundedTime) {
+    // Four bytes a second would take a minute; the user waits only as long as for a silent server.
+    server.replyWith("feedback", {.body = std::string(240, ' '), .pause = std::chrono::milliseconds(250)});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(sendFeedback(server.url("feedback")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
+    EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox));
+}
+
+TEST_F(NetworkRequestTest, FeedbackSentOnHttpsIsNeverRedirectedToPlainHttp) {
+    test::LoopbackServer secure({.usesTls = true});
+    files::write(dataPath("ca.pem"), secure.certificate());
+    HttpClient::getInstance()->setCaFile(dataPath("ca.pem"));
+    server.reply("", "");
+    for (const int status : {302, 307, 308}) {
+        secure.replyWith("feedback", {.status = status, .headers = {{"Location", server.url("feedback")}}});
+        EXPECT_FALSE(sendFeedback(secure.url("feedback"))) << status;
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox, kNotSentBox, kNotSentBox));
 }
 
 TEST_F(NetworkRequestTest, DownloadsLandInTheirFolderAndAreFoundThere) {
