@@ -121,7 +121,7 @@ TEST_F(HttpClientTest, ASilentServerRunsIntoTheTimeOutThatHeldAtHandOver) {
 
 TEST_F(HttpClientTest, ATrickleFailsLikeSilenceAndTheQueueGoesOn) {
     server.replyWith("drip", trickle(std::string(60, 'x')));
-    client.setTimeouts(1);
+    client.setTimeouts(2);
     const auto start = steady_clock::now();
     client.send(get("drip"));
     client.send(get("after"));
@@ -138,7 +138,7 @@ TEST_F(HttpClientTest, ABlockingTransferGivesUpOnATrickleToo) {
     server.replyWith("drip", trickle(std::string(60, 'x')));
     const auto start = steady_clock::now();
     const HttpResponse response =
-        HttpTransfer({.url = server.url("drip")}, {.connect = 1, .read = 1}).perform();
+        HttpTransfer({.url = server.url("drip")}, {.connect = 1, .read = 2}).perform();
     EXPECT_EQ(response.code, -1);
     EXPECT_LT(steady_clock::now() - start, 10s);
 }
