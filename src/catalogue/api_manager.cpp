@@ -5,8 +5,10 @@
 #include "catalogue/cache_files.h"
 #include "catalogue/filter_settings.h"
 #include "catalogue/requests.h"
+#include "core/deployment.h"
 #include "core/json.h"
 #include "core/user_manager.h"
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 
@@ -17,6 +19,19 @@ using namespace engine;
 namespace {
 
 constexpr const char* kStaticPrefixKey = "static_url_prefix";
+
+/// The prefix that was kept from an earlier run, unless it could send pictures anywhere but a safe server.
+/// Such a setting stays in the file until the server names a good one.
+std::string storedStaticPrefix() {
+    const std::string& fallback = deployment().staticUrl;
+    std::string prefix = Settings::getInstance()->getString(kStaticPrefixKey, fallback);
+    if (isSafeServerUrl(prefix)) {
+        return prefix;
+    }
+    logLine("the settings hold a static-content address that is not safe, so pictures come from %s",
+            fallback.c_str());
+    return fallback;
+}
 
 }  // namespace
 
@@ -36,7 +51,7 @@ VelunarApiManager::VelunarApiManager() {
 }
 
 void VelunarApiManager::initManager() {
-    static_url_prefix = Settings::getInstance()->getString(kStaticPrefixKey, deployment().staticUrl);
+    static_url_prefix = storedStaticPrefix();
     current_filter = loadFilter();
 }
 
@@ -47,11 +62,19 @@ std::string VelunarApiManager::get_static_url_prefix() {
 void VelunarApiManager::requestServerInfo() {
     sendGet(Query::api("api/server.php").addStats(), kCatalogueRequest, [](const HttpResponse& response) {
         const JsonDocument reply(acceptedBody(response));
-        if (const JsonView prefix = reply["static-url-prefix"]; prefix.isString()) {
-            static_url_prefix = prefix.asString();
-            Settings::getInstance()->setString(kStaticPrefixKey, static_url_prefix);
-            Settings::getInstance()->flush();
+        const JsonView prefix = reply["static-url-prefix"];
+        if (!prefix.isString()) {
+            return;
         }
+        // The server's text is not repeated in the log, where it could pass for lines of ours.
+        if (!isSafeServerUrl(prefix.asString())) {
+            logLine("server.php names a static-content address that is not safe, so pictures stay at %s",
+                    static_url_prefix.c_str());
+            return;
+        }
+        static_url_prefix = prefix.asString();
+        Settings::getInstance()->setString(kStaticPrefixKey, static_url_prefix);
+        Settings::getInstance()->flush();
     });
 }
 

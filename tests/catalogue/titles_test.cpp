@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_test.h"
+#include "catalogue/title_strings.h"
 #include "core/deployment.h"
 #include "core/user_manager.h"
 #include "engine/net/http_client.h"
@@ -14,6 +15,14 @@ namespace {
 const std::string kOneTitle = R"({"dedoda": [{"movie_id": 1}]})";
 const std::string kTwoTitles = R"({"dedoda": [{"movie_id": 1}, {"movie_id": 2}]})";
 const std::string kFilm = R"({"info": {"movie_id": 5, "media_type": 3}})";
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
 
 class TitlesTest : public CatalogueTest {
 public:
@@ -250,6 +259,45 @@ TEST_F(TitlesTest, TheServersStaticPrefixOutlastsTheRunAndAWrongOneIsIgnored) {
     Settings::getInstance()->reload();
     catalogue.initManager();
     EXPECT_EQ(VelunarApiManager::get_static_url_prefix(), "https://pictures.example.com");
+}
+
+TEST_F(TitlesTest, AStaticPrefixThatIsNotSafeIsNeitherTakenFromTheServerNorFromTheSettings) {
+    const std::vector<std::string> unsafePrefixes = {"http://evil.example/",
+                                                     "http://127.0.0.1.evil.example",
+                                                     "javascript:alert(1)",
+                                                     "file:///etc",
+                                                     "https://",
+                                                     "//evil.example",
+                                                     ""};
+    const PreviewInfo film{.movie_id = 1, .slug = "up", .media_type = MediaType::Film};
+    const std::string picturesUrl = server.url("pictures");
+    server.reply("server.php", R"({"static-url-prefix":")" + picturesUrl + R"("})");
+    catalogue.requestServerInfo();
+    finishRequests();
+    const std::string poster = VelunarStringUtils::getPosterUrl(film);
+    ASSERT_EQ(poster, picturesUrl + "/img300x450/dedoda/up/poster_orig.jpg");
+
+    for (const std::string& prefix : unsafePrefixes) {
+        SCOPED_TRACE(prefix);
+        server.reply("server.php", R"({"static-url-prefix":")" + prefix + R"("})");
+        catalogue.requestServerInfo();
+        finishRequests();
+        EXPECT_EQ(VelunarStringUtils::getPosterUrl(film), poster);
+        Settings::getInstance()->reload();
+        catalogue.initManager();
+        EXPECT_EQ(VelunarStringUtils::getPosterUrl(film), poster);
+    }
+
+    for (const std::string& prefix : unsafePrefixes) {
+        SCOPED_TRACE(prefix);
+        Settings::getInstance()->setString("static_url_prefix", prefix);
+        ASSERT_TRUE(Settings::getInstance()->flush());
+        Settings::getInstance()->reload();
+        catalogue.initManager();
+        EXPECT_EQ(VelunarApiManager::get_static_url_prefix(), deployment().staticUrl);
+    }
+    EXPECT_EQ(occurrences(logText(), "static-content address that is not safe"), 2 * unsafePrefixes.size());
+    EXPECT_THAT(logText(), Not(HasSubstr("evil")));
 }
 
 }  // namespace
