@@ -15,50 +15,24 @@ namespace {
 
 constexpr int kTimeoutSeconds = 15;
 constexpr HttpTimeouts kBlockingTimeouts{.connect = kTimeoutSeconds, .read = kTimeoutSeconds};
+/// Beside the queue, so that a slow upload holds up no other request.
+constexpr RequestPolicy kBackgroundPolicy{.timeoutSeconds = kTimeoutSeconds, .dispatch = Dispatch::Immediate};
 constexpr char kErrorTitle[] = "Ошибка";
 
-/// Becomes the body of a transfer, which must be over before the form goes.
-class MultipartForm {
-public:
-    explicit MultipartForm(const HttpTransfer& transfer)
-        : mime_(curl_mime_init(transfer.handle()), curl_mime_free) {
-        curl_easy_setopt(transfer.handle(), CURLOPT_MIMEPOST, mime_.get());
+/// Nothing is encoded: the server takes the texts as they are, in UTF-8.
+HttpRequest feedbackForm(const std::string& url, const std::string& imagePath, const std::string& email,
+                         const std::string& text, const std::string& extra) {
+    HttpRequest request{.method = HttpMethod::Post, .url = url};
+    if (!imagePath.empty()) {
+        request.form.push_back({.name = "file", .filePath = imagePath, .contentType = "image/png"});
     }
-
-    void addText(const char* name, const std::string& text) {
-        curl_mime_data(addPart(name), text.data(), text.size());
-    }
-
-    /// False if the file cannot be read.
-    bool addFile(const char* name, const std::string& path, const char* contentType) {
-        curl_mimepart* const part = addPart(name);
-        curl_mime_type(part, contentType);
-        return curl_mime_filedata(part, path.c_str()) == CURLE_OK;
-    }
-
-private:
-    curl_mimepart* addPart(const char* name) {
-        curl_mimepart* const part = curl_mime_addpart(mime_.get());
-        curl_mime_name(part, name);
-        return part;
-    }
-
-    std::unique_ptr<curl_mime, void (*)(curl_mime*)> mime_;
-};
-
-bool uploadFeedback(const std::string& url, const std::string& imagePath, const std::string& email,
-                    const std::string& text, const std::string& extra) {
-    HttpTransfer transfer({.url = url}, kBlockingTimeouts);
-    MultipartForm form(transfer);
-    if (!imagePath.empty() && !form.addFile("file", imagePath, "image/png")) {
-        return false;
-    }
-    form.addText("email", email);
-    form.addText("text", text);
-    form.addText("type", "main");
-    form.addText("platform",
-                 deviceInfo().model + " Версия клиента: " + deviceInfo().applicationVersion + "\n" + extra);
-    return transfer.perform().succeeded();
+    request.form.push_back({.name = "email", .text = email});
+    request.form.push_back({.name = "text", .text = text});
+    request.form.push_back({.name = "type", .text = "main"});
+    request.form.push_back(
+        {.name = "platform",
+         .text = deviceInfo().model + " Версия клиента: " + deviceInfo().applicationVersion + "\n" + extra});
+    return request;
 }
 
 /// The full path for a download, whose folder is made. Nothing for a name that would lead anywhere else.
@@ -91,7 +65,9 @@ NetworkRequest* NetworkRequest::getInstance() {
 
 bool NetworkRequest::postFile(const std::string& url, const std::string& imagePath, const std::string& email,
                               const std::string& text, const std::string& extra, bool showResult) {
-    const bool isSent = uploadFeedback(url, imagePath, email, text, extra);
+    const bool isSent = HttpTransfer(feedbackForm(url, imagePath, email, text, extra), kBlockingTimeouts)
+                            .perform()
+                            .succeeded();
     if (showResult && isSent) {
         showMessageBox("В случае необходимости, мы свяжемся с вами по указанному e-mail: " + email,
                        "Сообщение отправлено");
@@ -99,6 +75,16 @@ bool NetworkRequest::postFile(const std::string& url, const std::string& imagePa
         showPostFailure();
     }
     return isSent;
+}
+
+void NetworkRequest::postFileInBackground(const std::string& url, const std::string& email,
+                                          const std::string& text, const std::string& extra,
+                                          std::function<void(bool isSent)> onDone) {
+    HttpRequest request = feedbackForm(url, "", email, text, extra);
+    request.callback = [onDone = std::move(onDone)](const HttpResponse& response) {
+        onDone(response.succeeded());
+    };
+    sendRequest(std::move(request), kBackgroundPolicy);
 }
 
 void NetworkRequest::showPostFailure() {

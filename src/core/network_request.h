@@ -32,6 +32,11 @@ public:
     bool postFile(const std::string& url, const std::string& imagePath, const std::string& email,
                   const std::string& text, const std::string& extra, bool showResult);
 
+    /// The same form without a picture, without blocking and without a word to the user. `onDone` hears on
+    /// the UI thread whether the server took it.
+    void postFileInBackground(const std::string& url, const std::string& email, const std::string& text,
+                              const std::string& extra, std::function<void(bool isSent)> onDone);
+
     /// What `postFile` shows when a form has not got through.
     static void showPostFailure();
 

@@ -41,7 +41,9 @@ TEST_F(NetworkRequestTest, FeedbackGoesAsAFormWithTheScreenshotFirst) {
     files::write(dataPath("shot.png"), "pixels");
     EXPECT_TRUE(sendFeedback(server.url("feedback"), dataPath("shot.png")));
     EXPECT_TRUE(sendFeedback(server.url("feedback"), {}, false));
+    EXPECT_FALSE(sendFeedback(server.url("feedback"), dataPath("missing.png"), false));
 
+    EXPECT_THAT(server.requests(), SizeIs(2));
     EXPECT_THAT(server.requests().at(0).parts,
                 ElementsAre(FieldsAre("file", "pixels", "shot.png", "image/png"),
                             FieldsAre("email", "a@b.ru", "", ""), FieldsAre("text", "Привет & пока", "", ""),

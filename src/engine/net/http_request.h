@@ -14,6 +14,15 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 
 enum class HttpMethod { Get, Post };
 
+/// One part of a multipart form: a text, or the file at `filePath`, which goes under its own name.
+struct HttpFormPart {
+    std::string name;
+    std::string text;
+    std::string filePath;
+    /// None if empty.
+    std::string contentType;
+};
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     /// http or https. Blanks and bytes beyond ASCII are percent-encoded on the way out.
@@ -22,6 +31,9 @@ struct HttpRequest {
     std::vector<std::string> headers;
     /// Of a POST; a URL-encoded form unless a header says otherwise.
     std::string body;
+    /// Makes a POST a multipart/form-data one of these parts, in this order, in place of `body`. A file that
+    /// cannot be read fails the transfer before anything is sent.
+    std::vector<HttpFormPart> form;
     /// The tag and the user data are not sent; they come back with the response.
     std::string tag;
     std::any userData;

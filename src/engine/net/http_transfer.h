@@ -36,6 +36,7 @@ public:
 private:
     void applySafetyRules(HttpTimeouts timeouts);
     void describeRequest();
+    void attachForm();
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
     /// Runs wherever the transfer does, at least once a second.
     static int keepPace(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
@@ -46,6 +47,8 @@ private:
     bool isTooSlow_ = false;  // written where the transfer runs, read once it has finished
     std::string body_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
+    // Declared before the handle, which must be gone before its form.
+    std::unique_ptr<curl_mime, void (*)(curl_mime*)> form_{nullptr, curl_mime_free};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_;
 };
 
