@@ -1,9 +1,15 @@
 #include "account/feedback_helper.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "account/feedback_queue.h"
 #include "core/connection_status.h"
 #include "core/network_request.h"
 #include "core/user_manager.h"
+#include "engine/base/immortal.h"
 
 namespace velunar {
 namespace {
@@ -14,9 +20,36 @@ int currentUserId() {
     return ZudedeVuvorodAPIManager::getInstance()->getUserInfo().id;
 }
 
-bool uploadSilently(const FeedbackMessage& message) {
-    return NetworkRequest::getInstance()->postFile(message.url, "", message.email, message.text, message.data,
-                                                   false);
+/// One resend, which lives as long as a reply that it waits for holds it: to its end, or to the first
+/// message that the server does not take.
+struct Resend {
+    std::vector<int> owners;
+    std::size_t owner = 0;
+};
+
+std::weak_ptr<Resend>& runningResend() {
+    static engine::Immortal<std::weak_ptr<Resend>> running;
+    return *running;
+}
+
+/// Sends the next queued message, which leaves its file once the server has taken it. A kill before that
+/// keeps it, to be sent again by a later run.
+void sendNext(const std::shared_ptr<Resend>& resend) {
+    for (; resend->owner < resend->owners.size(); ++resend->owner) {
+        const FeedbackQueue queue(resend->owners[resend->owner]);
+        const std::optional<FeedbackMessage> next = queue.nextToSend();
+        if (!next) {
+            continue;
+        }
+        auto onDone = [resend, queue, message = *next](bool isSent) {
+            if (isSent && queue.remove(message)) {
+                sendNext(resend);
+            }
+        };
+        NetworkRequest::getInstance()->postFileInBackground(next->url, next->email, next->text, next->data,
+                                                            std::move(onDone));
+        return;
+    }
 }
 
 }  // namespace
@@ -34,9 +67,14 @@ bool FeedbackHelper::sendFeedback(const std::string& url, const std::string& ema
 }
 
 void FeedbackHelper::sendUnsendedFeedback() {
-    if (FeedbackQueue(currentUserId()).drain(uploadSilently)) {
-        FeedbackQueue(kNobody).drain(uploadSilently);
+    if (!runningResend().expired()) {
+        return;
     }
+    const int userId = currentUserId();
+    const auto resend = std::make_shared<Resend>();
+    resend->owners = userId == kNobody ? std::vector{kNobody} : std::vector{userId, kNobody};
+    runningResend() = resend;
+    sendNext(resend);
 }
 
 }  // namespace velunar

@@ -4,7 +4,7 @@
 
 namespace velunar {
 
-/// Takes the user's messages to the service. An upload blocks until the server has answered.
+/// Takes the user's messages to the service. The user's own upload blocks until the server has answered.
 class FeedbackHelper {
 public:
     /// Uploads the message and tells the user so or, without a connection, queues it silently. False if it is
@@ -12,8 +12,9 @@ public:
     static bool sendFeedback(const std::string& url, const std::string& email, const std::string& text,
                              const std::string& extra);
 
-    /// Silently uploads what the signed-in user has queued, and then what was written without an account.
-    /// It stops at the first failure; the rest waits for the next call.
+    /// Silently uploads what the signed-in user has queued, and then what was written without an account, one
+    /// message after the other in the background. It stops at the first failure; the rest waits for the next
+    /// call. A call while an earlier one is still sending does nothing.
     static void sendUnsendedFeedback();
 };
 

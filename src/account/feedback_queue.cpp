@@ -1,5 +1,6 @@
 #include "account/feedback_queue.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -71,21 +72,21 @@ bool FeedbackQueue::append(const FeedbackMessage& message) const {
     return save(path_, *messages);
 }
 
-bool FeedbackQueue::drain(const std::function<bool(const FeedbackMessage&)>& send) const {
-    Messages messages = load(path_).value_or(Messages());
-    for (auto next = messages.begin(); next != messages.end();) {
-        if (!isWebUrl(next->url)) {
-            // It can never be sent, and must not hold up the others for good.
-            ++next;
-            continue;
-        }
-        if (!send(*next)) {
-            return false;
-        }
-        next = messages.erase(next);
-        if (!save(path_, messages)) {
-            return false;
-        }
+std::optional<FeedbackMessage> FeedbackQueue::nextToSend() const {
+    const Messages messages = load(path_).value_or(Messages());
+    const auto next =
+        std::ranges::find_if(messages, [](const FeedbackMessage& message) { return isWebUrl(message.url); });
+    return next == messages.end() ? std::nullopt : std::optional(*next);
+}
+
+bool FeedbackQueue::remove(const FeedbackMessage& message) const {
+    std::optional<Messages> messages = load(path_);
+    if (!messages) {
+        return false;
+    }
+    if (const auto sent = std::ranges::find(*messages, message); sent != messages->end()) {
+        messages->erase(sent);
+        return save(path_, *messages);
     }
     return true;
 }

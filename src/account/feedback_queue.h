@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 
 namespace velunar {
@@ -11,6 +11,8 @@ struct FeedbackMessage {
     std::string text;
     /// Tells the support staff whose account it is.
     std::string data;
+
+    bool operator==(const FeedbackMessage&) const = default;
 };
 
 /// The messages that one user wrote without a connection, in a file of the writable directory. A file that
@@ -22,9 +24,13 @@ public:
     /// False if the message could not be stored.
     bool append(const FeedbackMessage& message) const;
 
-    /// Oldest first, until `send` gives false. Each message leaves the file as soon as it has been sent.
-    /// True if none was held up.
-    bool drain(const std::function<bool(const FeedbackMessage&)>& send) const;
+    /// The oldest message that can be sent at all; nothing if there is none. One that names no web address
+    /// stays in the file, but must not hold up the others for good.
+    std::optional<FeedbackMessage> nextToSend() const;
+
+    /// Takes the oldest copy of `message` out of the file, where others may have been added meanwhile. False
+    /// if the file could not be rewritten.
+    bool remove(const FeedbackMessage& message) const;
 
 private:
     std::string path_;

@@ -46,6 +46,12 @@ protected:
         host.goOnline();
     }
 
+    /// Lets the resend run to its end.
+    void resend() {
+        FeedbackHelper::sendUnsendedFeedback();
+        finishRequests();
+    }
+
     /// The texts that reached the server since the last call.
     std::vector<std::string> takeUploads() {
         std::vector<std::string> texts;
@@ -122,7 +128,12 @@ TEST_F(FeedbackTest, OfflineMessagesAreQueuedSilentlyEvenWithoutAnAccount) {
     EXPECT_EQ(files::read(dataPath("unsendedFeedback-1")), "[" + entry("раз") + "," + entry(" ") + "]");
 
     signIn();
-    FeedbackHelper::sendUnsendedFeedback();
+    resend();
+    EXPECT_THAT(server.requestsTo(kPath).at(0).parts,
+                ElementsAre(FieldsAre("email", kEmail, "", ""), FieldsAre("text", "раз", "", ""),
+                            FieldsAre("type", "main", "", ""),
+                            FieldsAre("platform", "Test device Версия клиента: 1.2.3\nЮзер не залогинен \n",
+                                      "", "")));
     EXPECT_THAT(takeUploads(), ElementsAre("раз", " "));
     EXPECT_THAT(takeMessageBoxes(), IsEmpty());
 }
@@ -134,16 +145,16 @@ TEST_F(FeedbackTest, ResendingStopsAtAFailureAndKeepsTheRest) {
     server.handle(kPath, [](const ReceivedRequest& request) {
         return Reply{.status = partOf(request, "text") == "two" ? 500 : 200};
     });
-    FeedbackHelper::sendUnsendedFeedback();
+    resend();
     EXPECT_THAT(takeUploads(), ElementsAre("one", "two"));
 
     server.reply(kPath, "{}");
     signIn({.id = 13});
-    FeedbackHelper::sendUnsendedFeedback();
+    resend();
     EXPECT_THAT(takeUploads(), IsEmpty());
 
     signIn();
-    FeedbackHelper::sendUnsendedFeedback();
+    resend();
     EXPECT_THAT(takeUploads(), ElementsAre("two", "three"));
     EXPECT_FALSE(files::exists(queueFile));
     EXPECT_THAT(takeMessageBoxes(), IsEmpty());
@@ -151,16 +162,16 @@ TEST_F(FeedbackTest, ResendingStopsAtAFailureAndKeepsTheRest) {
 
 TEST_F(FeedbackTest, WhatCannotBeReadOrSentIsKeptAndHoldsNothingUp) {
     ASSERT_TRUE(files::write(queueFile, R"([{"text":"cut)"));
-    FeedbackHelper::sendUnsendedFeedback();
+    resend();
     ASSERT_TRUE(files::write(queueFile, R"({"text":"no array"})"));
     queue("one");
-    FeedbackHelper::sendUnsendedFeedback();
+    resend();
     EXPECT_EQ(files::read(queueFile + ".damaged"), R"([{"text":"cut)");
     EXPECT_EQ(files::read(queueFile + ".damaged2"), R"({"text":"no array"})");
 
     ASSERT_TRUE(files::write(queueFile, R"([{"text":"no address"}])"));
     queue("two");
-    FeedbackHelper::sendUnsendedFeedback();
+    resend();
     EXPECT_THAT(takeUploads(), ElementsAre("one", "two"));
     EXPECT_THAT(files::read(queueFile), Optional(HasSubstr("no address")));
 }

@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "account/feedback_queue.h"
+#include "account/feedback_scene.h"
 #include "controller/model.h"
 #include "core/error.h"
+#include "core/json.h"
+#include "core/user_manager.h"
 #include "engine/actions/actions.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
@@ -22,6 +25,12 @@ constexpr char kUserInfo[] = "get_user_info.php";
 constexpr char kTimestamp[] = "get_dict_ts.php";
 constexpr char kServerInfo[] = "api/server.php";
 constexpr char kCatalogue[] = "getList";
+constexpr char kFeedback[] = "feedback.php";
+
+std::string feedbackTextOf(const test::ReceivedRequest& upload) {
+    const auto text = std::ranges::find(upload.parts, "text", &test::FormPart::name);
+    return text == upload.parts.end() ? "no text" : text->content;
+}
 
 class ApplicationTest : public test::AppTest {
 public:
@@ -41,6 +50,32 @@ public:
 
     static auto IsRequestTo(const char* path) {
         return Field(&test::ReceivedRequest::target, HasSubstr(path));
+    }
+
+    /// Written while offline by the user whom `signIn` signs in.
+    void queueFeedback(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            ASSERT_TRUE(
+                FeedbackQueue(test::Account{}.id).append({.url = server.url(kFeedback), .text = text}));
+        }
+    }
+
+    static std::vector<std::string> queuedFeedback() {
+        const JsonDocument queue(files::read(dataPath("unsendedFeedback12")).value_or(""));
+        std::vector<std::string> texts;
+        for (const JsonView message : queue.root().items()) {
+            texts.push_back(message["text"].asString());
+        }
+        return texts;
+    }
+
+    /// In the order of arrival.
+    std::vector<std::string> uploadedFeedback() const {
+        std::vector<std::string> texts;
+        for (const test::ReceivedRequest& upload : server.requestsTo(kFeedback)) {
+            texts.push_back(feedbackTextOf(upload));
+        }
+        return texts;
     }
 
     VelunarApplication application;
@@ -198,6 +233,54 @@ TEST_F(ApplicationTest, QueuedFeedbackGoesOutOnceTheServerHasRecognisedTheUser) 
     application.onForeground();
     finishRequests();
     EXPECT_THAT(server.requestsTo(kFeedback), SizeIs(2));
+}
+
+TEST_F(ApplicationTest, QueuedFeedbackGoesOutBehindTheScreensInOrderAndEachOnce) {
+    signIn();
+    queueFeedback({"one", "two", "three"});
+    server.reply(kFeedback, "{}");
+    server.hold(kFeedback);
+    launch();
+    awaitRequests(kFeedback);
+
+    useScreen<FeedbackScene>(SceneType::Feedback);
+    SceneManager::showSceneFromBottom(SceneType::Feedback);
+    EXPECT_GT(framesDrawnIn(0.8), 0);
+    tapText("Отправить");
+    EXPECT_THAT(host.messageBoxes, ElementsAre(FieldsAre("Пожалуйста, введите текст сообщения.", "")));
+    EXPECT_THAT(uploadedFeedback(), ElementsAre("one"));
+    EXPECT_THAT(queuedFeedback(), ElementsAre("one", "two", "three"));
+
+    server.release(kFeedback);
+    finishRequests();
+    EXPECT_THAT(uploadedFeedback(), ElementsAre("one", "two", "three"));
+    EXPECT_FALSE(files::exists(dataPath("unsendedFeedback12")));
+}
+
+TEST_F(ApplicationTest, FeedbackOnItsWayIsNotSentAgainAndWhatTheServerRefusesWaitsForTheNextTime) {
+    signIn();
+    queueFeedback({"one", "two"});
+    server.hold(kFeedback);
+    launch();
+    awaitRequests(kFeedback);
+    // The user's new name tells when the answer that would start a resend has been taken in.
+    server.reply(kUserInfo, test::Account{.name = "Аня"}.toJson());
+    application.onForeground();
+    runUntil([] { return ZudedeVuvorodAPIManager::getInstance()->getUserInfo().name == "Аня"; });
+
+    server.handle(kFeedback, [](const test::ReceivedRequest& upload) {
+        return test::Reply{.status = feedbackTextOf(upload) == "two" ? 500 : 200};
+    });
+    server.release(kFeedback);
+    finishRequests();
+    EXPECT_THAT(uploadedFeedback(), ElementsAre("one", "two"));
+    EXPECT_THAT(queuedFeedback(), ElementsAre("two"));
+
+    server.reply(kFeedback, "{}");
+    application.onForeground();
+    finishRequests();
+    EXPECT_THAT(uploadedFeedback(), ElementsAre("one", "two", "two"));
+    EXPECT_FALSE(files::exists(dataPath("unsendedFeedback12")));
 }
 
 TEST_F(ApplicationTest, AUserWhomTheServerForgotLeavesNoMarksToTheNext) {

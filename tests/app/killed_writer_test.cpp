@@ -46,14 +46,7 @@ const Store kStores[] = {
      }},
     {"feedback",
      [](const std::string& text) { FeedbackQueue(7).append({.url = "https://example.com/", .text = text}); },
-     [] {
-         std::string first;
-         FeedbackQueue(7).drain([&](const FeedbackMessage& message) {
-             first = message.text;
-             return false;
-         });
-         return first;
-     }},
+     [] { return FeedbackQueue(7).nextToSend().value_or(FeedbackMessage()).text; }},
     {"cache", [](const std::string& text) { Utils::saveData(text, previewsCachePath()); },
      [] { return readCache(previewsCachePath()); }},
 };

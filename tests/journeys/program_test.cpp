@@ -1,5 +1,6 @@
 #include "journeys/program.h"
 
+#include "account/feedback_queue.h"
 #include "core/scene_manager.h"
 #include "engine/storage/settings.h"
 #include "journeys/journey_test.h"
@@ -25,6 +26,15 @@ protected:
     }
 };
 
+std::vector<std::string> textsOf(const std::vector<ReceivedRequest>& uploads) {
+    std::vector<std::string> texts;
+    for (const ReceivedRequest& upload : uploads) {
+        const auto text = std::ranges::find(upload.parts, "text", &FormPart::name);
+        texts.push_back(text == upload.parts.end() ? "no text" : text->content);
+    }
+    return texts;
+}
+
 TEST_F(ProgramTest, ItStartsAndClosesCleanly) {
     Program program = start(site.apiUrl());
     EXPECT_TRUE(pollUntil([] {
@@ -39,6 +49,30 @@ TEST_F(ProgramTest, ItRefusesAServerThatWouldGetPasswordsInTheClear) {
     Program program = start("http://example.org/");
     EXPECT_EQ(program.exitStatus(), 1);
     EXPECT_THAT(program.log(), MatchesRegex("[^\n]*http://example.org/[^\n]*\n"));
+}
+
+// Killed, the program cannot tidy up: only what is on the disk counts.
+TEST_F(ProgramTest, FeedbackOnItsWayWhenTheProgramIsKilledIsSentByTheNextRun) {
+    constexpr char kFeedback[] = "feedback.php";
+    const FeedbackQueue queue(12);
+    for (const char* text : {"one", "two"}) {
+        ASSERT_TRUE(queue.append({.url = server.url(kFeedback), .email = "anna@example.com", .text = text}));
+    }
+    server.reply("server.php", "{}");
+    server.reply("get_user_info.php", R"({"id":12,"name":"Анна","email":"anna@example.com"})");
+    server.reply(kFeedback, "{}");
+    server.hold(kFeedback);
+    {
+        const Program killed = start(server.url());
+        awaitRequests(kFeedback);
+    }
+    EXPECT_EQ(queue.nextToSend().value_or(FeedbackMessage()).text, "one");
+
+    server.release(kFeedback);
+    Program next = start(server.url());
+    EXPECT_TRUE(pollUntil([] { return !files::exists(dataPath("unsendedFeedback12")); })) << next.log();
+    EXPECT_EQ(next.close(), 0) << next.log();
+    EXPECT_THAT(textsOf(server.requestsTo(kFeedback)), ElementsAre("one", "one", "two"));
 }
 
 // The first run is another process, so the second has nothing but the files to go by.
