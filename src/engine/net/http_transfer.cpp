@@ -23,17 +23,6 @@ CURL* createHandle() {
     return curl_easy_init();
 }
 
-/// For the calls that can only fail for want of memory.
-void requireMemory(CURLcode result) {
-    if (result != CURLE_OK) {
-        throw std::bad_alloc();
-    }
-}
-
-int refuseToSend(void*, char*, char*, int, int) {
-    return CURL_PREREQFUNC_ABORT;
-}
-
 std::vector<std::string> cookiesOf(CURL* handle) {
     curl_slist* list = nullptr;
     curl_easy_getinfo(handle, CURLINFO_COOKIELIST, &list);
@@ -56,9 +45,14 @@ HttpTransfer::HttpTransfer(HttpRequest request, HttpTimeouts timeouts)
         return;
     }
     applySafetyRules(timeouts);
-    describeRequest();
     curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
     curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
+    if (!describeRequest()) {
+        // Part of a form must not reach the server: the transfer fails as one that could not start, before
+        // it connects. The handle goes before its form.
+        handle_.reset();
+        form_.reset();
+    }
 }
 
 void HttpTransfer::applySafetyRules(HttpTimeouts timeouts) {
@@ -84,11 +78,13 @@ void HttpTransfer::applySafetyRules(HttpTimeouts timeouts) {
     }
 }
 
-void HttpTransfer::describeRequest() {
+bool HttpTransfer::describeRequest() {
     curl_easy_setopt(handle(), CURLOPT_URL, encodeLooseUrl(request_.url).c_str());
     curl_easy_setopt(handle(), CURLOPT_ACCEPT_ENCODING, "");
     if (request_.method == HttpMethod::Post && !request_.form.empty()) {
-        attachForm();
+        if (!attachForm()) {
+            return false;
+        }
     } else if (request_.method == HttpMethod::Post) {
         curl_easy_setopt(handle(), CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request_.body.size()));
@@ -102,31 +98,25 @@ void HttpTransfer::describeRequest() {
     for (const std::string& cookie : cookies_.cookies) {
         curl_easy_setopt(handle(), CURLOPT_COOKIELIST, cookie.c_str());
     }
+    return true;
 }
 
-void HttpTransfer::attachForm() {
+bool HttpTransfer::attachForm() {
     form_.reset(curl_mime_init(handle()));
     if (!form_) {
-        throw std::bad_alloc();
+        return false;
     }
     for (const HttpFormPart& part : request_.form) {
         curl_mimepart* const added = curl_mime_addpart(form_.get());
-        if (!added) {
-            throw std::bad_alloc();
-        }
-        requireMemory(curl_mime_name(added, part.name.c_str()));
-        if (part.filePath.empty()) {
-            requireMemory(curl_mime_data(added, part.text.data(), part.text.size()));
-        } else if (curl_mime_filedata(added, part.filePath.c_str()) != CURLE_OK) {
-            // The file cannot be read. Half a form must not reach the server, so the transfer is given up
-            // once connected, before a byte of the request is sent.
-            curl_easy_setopt(handle(), CURLOPT_PREREQFUNCTION, &refuseToSend);
-        }
-        if (!part.contentType.empty()) {
-            requireMemory(curl_mime_type(added, part.contentType.c_str()));
+        // Only a file that cannot be read, or a want of memory, makes one of these fail.
+        if (!added || curl_mime_name(added, part.name.c_str()) != CURLE_OK ||
+            (part.filePath.empty() ? curl_mime_data(added, part.text.data(), part.text.size())
+                                   : curl_mime_filedata(added, part.filePath.c_str())) != CURLE_OK ||
+            (!part.contentType.empty() && curl_mime_type(added, part.contentType.c_str()) != CURLE_OK)) {
+            return false;
         }
     }
-    curl_easy_setopt(handle(), CURLOPT_MIMEPOST, form_.get());
+    return curl_easy_setopt(handle(), CURLOPT_MIMEPOST, form_.get()) == CURLE_OK;
 }
 
 std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {

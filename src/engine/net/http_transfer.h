@@ -35,8 +35,9 @@ public:
 
 private:
     void applySafetyRules(HttpTimeouts timeouts);
-    void describeRequest();
-    void attachForm();
+    /// False if the request cannot be sent whole.
+    bool describeRequest();
+    bool attachForm();
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
     /// Runs wherever the transfer does, at least once a second.
     static int keepPace(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
