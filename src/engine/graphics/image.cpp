@@ -1,12 +1,13 @@
 #include "engine/graphics/image.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 
 #include <SDL_image.h>
 
+#include "engine/graphics/jpeg_decoder.h"
+#include "engine/graphics/png_decoder.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -59,11 +60,6 @@ Dimensions declaredDimensions(std::string_view bytes) {
     return bytes.starts_with(kJpegSignature) ? jpegDimensions(bytes) : Dimensions{};
 }
 
-bool isSensible(Dimensions size) {
-    return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= Image::kMaxSide &&
-           size.width * size.height <= kMaxPixels;
-}
-
 /// The surface only borrows the pixels.
 SurfacePtr surfaceOver(Image& image) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), image.width(), image.height(), 32,
@@ -91,19 +87,21 @@ SDL_RWops streamInto(std::string& bytes) {
 Image::Image(int width, int height) : width_(width), height_(height), pixels_(offsetOf(0, height)) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    if (bytes.size() > INT_MAX || !isSensible(declaredDimensions(bytes))) {
+    const Dimensions declared = declaredDimensions(bytes);
+    if (!isSensibleSize(declared.width, declared.height)) {
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
-    SDL_RWclose(stream);
-    return takeSurface(surface);
+    return bytes.starts_with(kPngSignature) ? decodePng(bytes) : decodeJpeg(bytes);
+}
+
+bool Image::isSensibleSize(std::uint64_t width, std::uint64_t height) {
+    return std::min(width, height) > 0 && std::max(width, height) <= kMaxSide && width * height <= kMaxPixels;
 }
 
 std::optional<Image> Image::takeSurface(SDL_Surface* surface) {
     const SurfacePtr source(surface, SDL_FreeSurface);
     if (!source ||
-        !isSensible({static_cast<std::uint64_t>(source->w), static_cast<std::uint64_t>(source->h)})) {
+        !isSensibleSize(static_cast<std::uint64_t>(source->w), static_cast<std::uint64_t>(source->h))) {
         return std::nullopt;
     }
     Image image(source->w, source->h);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,8 +24,14 @@ public:
     /// Transparent. Both sides are from 1 to `kMaxSide`.
     Image(int width, int height);
 
-    /// Reads a PNG or a JPEG. Nothing for any other bytes, or for a picture too large to be meant for us.
+    /// Reads a PNG or a JPEG, in a time bounded by the size of `bytes`; any thread may call it. Nothing for
+    /// any other bytes, for a picture too large to be meant for us, and for one whose structure lies or that
+    /// ends early: what the decoder would have to make up is never shown, nor kept.
     static std::optional<Image> decode(std::string_view bytes);
+
+    /// Whether a picture of this size is one to decode: both sides from 1 to `kMaxSide`, and not too many
+    /// pixels in all.
+    static bool isSensibleSize(std::uint64_t width, std::uint64_t height);
 
     /// Copies the surface and frees it. Nothing for null.
     static std::optional<Image> takeSurface(SDL_Surface* surface);

@@ -1,17 +1,44 @@
+#include <SDL_image.h>
+
 #include "engine/graphics/sprite_frames.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
+#include "support/picture_samples.h"
 
 namespace test {
 namespace {
 using namespace engine;
+using namespace testing;
 
 constexpr Color3B kRed{255, 0, 0};
 
 using PicturesTest = EngineTest;
+
+/// The largest difference of a channel between pixels as they look, so that the colour of a fully
+/// transparent pixel does not count. -1 for pictures of different sizes.
+int largestDifference(const Image& one, const Image& other) {
+    if (one.width() != other.width() || one.height() != other.height()) {
+        return -1;
+    }
+    int largest = 0;
+    for (std::size_t index = 0; index < one.pixels().size(); ++index) {
+        const Color4B a = one.pixels()[index].premultiplied();
+        const Color4B b = other.pixels()[index].premultiplied();
+        for (const auto& [first, second] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}}) {
+            largest = std::max(largest, std::abs(first - second));
+        }
+    }
+    return largest;
+}
+
+/// As SDL_image reads it, which is how pictures were read here before.
+std::optional<Image> decodedBySdlImage(const std::string& bytes) {
+    return Image::takeSurface(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+}
 
 TEST_F(PicturesTest, AreSavedInTheFormatOfTheirExtension) {
     const Image image = *Image::decode(solidPicture(8, 4, {200, 100, 50, 128}));
@@ -32,6 +59,26 @@ TEST_F(PicturesTest, DamagedOrAbsurdOnesAreRefused) {
          {std::string(), std::string("<html>"), png.substr(0, 40), jpeg.substr(0, 30), hugeJpeg,
           solidPicture(Image::kMaxSide + 1, 1, kRed)}) {
         EXPECT_FALSE(Image::decode(bytes)) << bytes.size() << " bytes";
+    }
+}
+
+TEST_F(PicturesTest, EveryKindThatServersSendDecodesToItsPixelsAsBefore) {
+    for (const GoodPicture& picture : goodPictures()) {
+        SCOPED_TRACE(picture.name);
+        const std::optional<Image> decoded = Image::decode(picture.bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_THAT(largestDifference(*decoded, picture.pixels), AllOf(Ge(0), Le(picture.tolerance)));
+        // SDL_image took the four channels of CMYK for RGBA, and showed a transparent level of grey.
+        if (picture.name != "CMYK JPEG" && picture.name != "grey of 4 bits, one level transparent") {
+            EXPECT_EQ(largestDifference(*decoded, decodedBySdlImage(picture.bytes).value()), 0);
+        }
+    }
+}
+
+TEST_F(PicturesTest, OnesThatLieAboutTheirStructureOrEndTooSoonAreRefusedAtOnce) {
+    for (const BadPicture& picture : lyingPictures()) {
+        EXPECT_FALSE(Image::decode(picture.bytes)) << picture.name;
+        EXPECT_FALSE(Texture::fromEncoded(picture.bytes)) << picture.name;
     }
 }
 
