@@ -1,7 +1,10 @@
 #include "host_test.h"
 
 #include <csignal>
+#include <latch>
+#include <memory>
 
+#include "engine/base/workers.h"
 #include "engine/graphics/window.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/stage.h"
@@ -45,6 +48,15 @@ TEST_F(HostTest, SigtermRunsTheBackgroundStepAndLetsItsRequestOutWhileAnotherHan
     EXPECT_THAT(heard, ElementsAre("background"));
     Settings::getInstance()->reload();
     EXPECT_EQ(Settings::getInstance()->getInt("position"), 754);
+}
+
+TEST_F(HostTest, SigtermEndsTheRunWithoutWaitingForAWorkerThatIsStillBusy) {
+    const auto goOn = std::make_shared<std::latch>(1);
+    Workers::run([goOn] { goOn->wait(); });
+    std::raise(SIGTERM);
+    EXPECT_EQ(host::run(options, application), 0);
+    EXPECT_THAT(heard, ElementsAre("background"));
+    goOn->count_down();
 }
 
 TEST_F(HostTest, AnUnusableDataFolderEndsTheRunWithOneLine) {

@@ -66,7 +66,11 @@ bool Workers::isIdle() {
 }
 
 void Workers::shutDown() {
-    const auto abandoned = std::exchange(jobs().running, {});
+    for (auto& [id, job] : std::exchange(jobs().running, {})) {
+        if (job.thread.joinable()) {
+            job.thread.detach();  // what it posts when it is done finds no job, and does nothing
+        }
+    }
 }
 
 }  // namespace engine

@@ -14,7 +14,9 @@ public:
     /// True when every `onDone` has been called.
     static bool isIdle();
 
-    /// Waits for the work that is under way, and drops what was to follow. For the end of the program.
+    /// Drops what was to follow, and waits for none of the work that is under way: a thread that is still
+    /// busy is left to end with the process, so a picture that takes long to decode cannot hold up the exit.
+    /// For the end of the program.
     static void shutDown();
 };
 

@@ -1,6 +1,8 @@
 #include "engine/base/workers.h"
 
 #include <atomic>
+#include <latch>
+#include <memory>
 #include <thread>
 
 #include <pthread.h>
@@ -44,15 +46,23 @@ TEST_F(WorkersTest, WorkRunsOnAnotherThreadOrInPlaceIfNoneCanBeStarted) {
     setDefaultStackSize(std::size_t{8} << 20);
 }
 
-TEST_F(WorkersTest, ShuttingDownWaitsForTheWorkAndReleasesItsSequelUncalled) {
+TEST_F(WorkersTest, ShuttingDownWaitsForNoWorkAndReleasesItsSequelUncalled) {
     const RefPtr<Ref> held = makeRef<Ref>();
+    const auto goOn = std::make_shared<std::latch>(1);
     std::atomic<bool> isWorkDone = false;
-    Workers::run([&] { isWorkDone = true; }, [held] { ADD_FAILURE() << "called after the end"; });
+    Workers::run(
+        [goOn, &isWorkDone] {
+            goOn->wait();
+            isWorkDone = true;
+        },
+        [held] { ADD_FAILURE() << "called after the end"; });
     Workers::shutDown();
 
-    EXPECT_TRUE(isWorkDone);
+    EXPECT_FALSE(isWorkDone);
+    EXPECT_TRUE(Workers::isIdle());
     EXPECT_EQ(held->referenceCount(), 1);
-    runFrame();
+    goOn->count_down();
+    EXPECT_TRUE(runUntil([&] { return isWorkDone.load(); }));
 }
 
 /// A decoder that gives up on a picture tells SDL why, and SDL keeps the text in storage of the thread's own.
