@@ -5,6 +5,8 @@
 #include "engine/graphics/texture_cache.h"
 #include "engine/storage/files.h"
 #include "screens/grid_test.h"
+#include "screens/poster.h"
+#include "support/picture_samples.h"
 #include "ui/node_utils.h"
 
 namespace test {
@@ -90,6 +92,37 @@ TEST_F(TileTest, ADamagedPosterFileIsReplaced) {
     show(film);
     EXPECT_THAT(posterColor(), IsColor(kPosterColor));
     EXPECT_TRUE(Image::decode(files::read(path).value_or("")));
+}
+
+TEST_F(TileTest, APosterCutShortIsKeptNowhereAndAfterARestartTheWholeOneIsShown) {
+    const std::string poster = solidPicture(300, 450, kPosterColor, Image::Format::Jpeg);
+    server.reply("poster", poster.substr(0, poster.size() / 2));
+    show(film);
+    EXPECT_THAT(posterColor(), Not(IsColor(kPosterColor)));
+    EXPECT_FALSE(TextureCache::get().find(posterUrl));
+    EXPECT_FALSE(ImageCache::isImageCached(posterUrl));
+
+    server.reply("poster", poster);
+    show(film);
+    const Rect box = find<Poster>()->worldBox();
+    for (const float height : {0.9F, 0.5F, 0.25F}) {
+        EXPECT_THAT(pixelAt({box.center().x, box.bottom() + box.size.height * height}),
+                    IsColor(kPosterColor));
+    }
+    EXPECT_THAT(server.requestsTo("poster"), SizeIs(2));
+}
+
+TEST_F(TileTest, PostersThatLieAreRefusedAtOnceAndAGoodOneAfterThemIsShown) {
+    for (const BadPicture& picture : lyingPictures()) {
+        server.reply("poster", picture.bytes);
+        show(film);
+        EXPECT_THAT(posterColor(), Not(IsColor(kPosterColor))) << picture.name;
+        EXPECT_FALSE(TextureCache::get().find(posterUrl)) << picture.name;
+        EXPECT_FALSE(ImageCache::isImageCached(posterUrl)) << picture.name;
+    }
+    server.reply("poster", solidPicture(30, 45, kPosterColor, Image::Format::Jpeg));
+    show(film);
+    EXPECT_THAT(posterColor(), IsColor(kPosterColor));
 }
 
 TEST_F(TileTest, ATapOpensThePageOfTheMediaType) {

@@ -29,6 +29,7 @@ struct BadPicture {
 
 /// Small files that lie about their structure or end too soon, each made from a good one, and one that
 /// would keep a decoder busy out of all proportion to its size. None of them may be taken for a picture.
+/// The first, of 62 bytes, is one that a reader which takes stale bytes for new ones never gets through.
 std::vector<BadPicture> lyingPictures();
 
 }  // namespace test

@@ -193,6 +193,26 @@ TEST_F(UrlPictureTest, AnAvatarIsRoundWhateverTheShapeOfThePhoto) {
     }
 }
 
+TEST_F(UrlPictureTest, AnAvatarCutShortIsKeptNowhereAndAfterARestartTheWholeOneIsShown) {
+    const std::string photoPath = "static/userphoto/12-200.jpg";
+    const std::string photo = solidPicture(200, 200, kRed, Image::Format::Jpeg);
+    server.reply(photoPath, photo.substr(0, photo.size() / 2));
+    Node* avatar = addAt(scene(), NodeUtils::getUserAvatar("12", 100, true), anchor::kCenter, kMiddle);
+    finishRequests();
+    EXPECT_THAT(pixelAt(kMiddle), IsColor(kBlack));
+    EXPECT_FALSE(TextureCache::get().find(server.url(photoPath)));
+    EXPECT_THAT(cacheFiles(), IsEmpty());
+
+    avatar->removeFromParent();
+    server.reply(photoPath, photo);
+    addAt(scene(), NodeUtils::getUserAvatar("12", 100, true), anchor::kCenter, kMiddle);
+    finishRequests();
+    for (const Vec2 inside : {Vec2{0, 90}, {0, 0}, {0, -90}}) {
+        EXPECT_THAT(pixelAt(kMiddle + inside), IsColor(kRed));
+    }
+    EXPECT_THAT(server.requests(), SizeIs(2));
+}
+
 /// Owns a sprite and notes what it is told of it.
 struct Tile : Node {
     void load(const std::string& url) { poster->initWithUrl(url, this, &Tile::onPoster); }
