@@ -20,6 +20,7 @@
 #include "screens/select_chapter_scene.h"
 #include "screens/start_empty_scene.h"
 #include "vocabulary/dictionary_scene.h"
+#include "vocabulary/phrase_audio.h"
 #include "vocabulary/word_client.h"
 
 namespace velunar {
@@ -52,6 +53,9 @@ void defineNativeEntries() {
 void addSignOutListeners() {
     ZudedeVuvorodAPIManager::getInstance()->addSignOutListener(
         [] { VideoDictionaryWordInfoAPIManager::getInstance()->forgetAddedMarks(); });
+    // The former user's words are not spoken on into the login screen, nor when their download comes later.
+    ZudedeVuvorodAPIManager::getInstance()->addSignOutListener(
+        [] { AudioFragmentPlayManager::getInstance()->silence(); });
 }
 
 }  // namespace

@@ -41,20 +41,29 @@ void AudioFragmentPlayManager::requestAudioPhrase(const std::string& url, int ta
         MusicTrack::getInstance()->play(known->second);
         return;
     }
-    sendRequest(
-        {.url = address,
-         .tag = std::to_string(tag),
-         .callback = [this](const HttpResponse& response) { onHttpRequestAudioPhraseCompleted(response); }},
-        kPolicy);
+    sendRequest({.url = address,
+                 .tag = std::to_string(tag),
+                 .callback =
+                     [this, silences = silences_](const HttpResponse& response) {
+                         onHttpRequestAudioPhraseCompleted(response, silences);
+                     }},
+                kPolicy);
 }
 
-void AudioFragmentPlayManager::onHttpRequestAudioPhraseCompleted(const HttpResponse& response) {
+void AudioFragmentPlayManager::silence() {
+    MusicTrack::getInstance()->stop();
+    ++silences_;
+}
+
+void AudioFragmentPlayManager::onHttpRequestAudioPhraseCompleted(const HttpResponse& response, int silences) {
     const HttpRequest& request = response.request;
     const std::string folder = files::writableDirectory() + kFolder;
     const std::string path = folder + std::to_string(hash64(request.url)) + "_" + request.tag + ".mp3";
     if (response.succeeded() && files::createDirectory(folder) && files::write(path, response.body)) {
-        MusicTrack::getInstance()->play(path);
         paths_[request.url] = path;
+        if (silences == silences_) {
+            MusicTrack::getInstance()->play(path);
+        }
     }
 }
 

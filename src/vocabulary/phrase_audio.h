@@ -21,15 +21,20 @@ public:
     /// `tag` only becomes a part of the file's name.
     void requestAudioPhrase(const std::string& url, int tag);
 
+    /// Cuts off what is playing, and keeps the recordings still on their way from playing when they come.
+    void silence();
+
 private:
     friend class engine::Immortal<AudioFragmentPlayManager>;
 
     AudioFragmentPlayManager() = default;
 
-    void onHttpRequestAudioPhraseCompleted(const engine::HttpResponse& response);
+    void onHttpRequestAudioPhraseCompleted(const engine::HttpResponse& response, int silences);
 
     /// By the address that was downloaded.
     std::map<std::string, std::string> paths_;
+    /// How often `silence` was called: a reply plays only if it was not called since its request.
+    int silences_ = 0;
 };
 
 }  // namespace velunar

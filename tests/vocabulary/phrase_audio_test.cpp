@@ -46,5 +46,20 @@ TEST_F(PhraseAudioTest, ANewRequestCutsOffTheOldAtOnceAndABrokenOnePlaysNothing)
     EXPECT_THAT(media.streams, SizeIs(1));
 }
 
+TEST_F(PhraseAudioTest, SilencingCutsOffTheRecordingAndKeepsOneOnItsWayFromPlaying) {
+    play(server.url("audio/a.mp3"));
+    velunar::AudioFragmentPlayManager::getInstance()->silence();
+    EXPECT_FALSE(media.last().isPlaying());
+
+    request(server.url("audio/b.mp3"));
+    velunar::AudioFragmentPlayManager::getInstance()->silence();
+    finishRequests();
+    advance(kFrame);
+    EXPECT_THAT(media.streams, SizeIs(1));
+
+    play(server.url("audio/b.mp3"));
+    EXPECT_TRUE(media.last().isPlaying());
+}
+
 }  // namespace
 }  // namespace test
