@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "core/scene_manager.h"
 #include "engine/base/ui_thread.h"
 #include "engine/base/workers.h"
+#include "engine/graphics/texture_cache.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
@@ -21,6 +23,7 @@
 #include "screens/title_grid.h"
 #include "stage_setup.h"
 #include "ui/extended_render_texture.h"
+#include "ui/node_utils.h"
 
 namespace bench {
 using namespace engine;
@@ -49,6 +52,21 @@ double millisecondsOn(clockid_t clock) {
 FrameTime timeSince(FrameTime start) {
     return {millisecondsOn(CLOCK_MONOTONIC) - start.wall,
             millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start.processor};
+}
+
+/// Gives the time that `input` and the frame after it take on the UI thread.
+FrameTime timeFrameInto(RenderTexture& target, const std::function<void()>& input) {
+    const FrameTime start = timeSince({});
+    input();
+    Stage::get().update();
+    Texture::startFrame();
+    target.beginWithClear(kBlack);
+    target.render(*Stage::get().runningScene());
+    target.end();
+    const FrameTime taken = timeSince(start);
+
+    target.toImage();  // makes the driver work off its queue, as presenting a frame does
+    return taken;
 }
 
 /// The catalogue screen over a sample server in this process, with an empty data directory.
@@ -82,20 +100,7 @@ public:
         return static_cast<TitleGrid&>(**std::ranges::find_if(nodes, isGrid));
     }
 
-    /// Gives the time that `input` and the frame after it take on the UI thread.
-    FrameTime timeFrame(const std::function<void()>& input) {
-        const FrameTime start = timeSince({});
-        input();
-        Stage::get().update();
-        Texture::startFrame();
-        target_->beginWithClear(kBlack);
-        target_->render(*Stage::get().runningScene());
-        target_->end();
-        const FrameTime taken = timeSince(start);
-
-        target_->toImage();  // makes the driver work off its queue, as presenting a frame does
-        return taken;
-    }
+    FrameTime timeFrame(const std::function<void()>& input) { return timeFrameInto(*target_, input); }
 
     static void finishWork() {
         do {
@@ -153,6 +158,66 @@ void ScrollThroughCatalogue(benchmark::State& state) {
     state.counters["most_MB"] = mostMegabytes;
 }
 BENCHMARK(ScrollThroughCatalogue)->Arg(2000)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// As little compressible as a photograph's noise: at the largest side that the decoder takes, some 50 MB.
+std::string noisyPicture(int side = 4096) {
+    Image image(side, side);
+    std::mt19937 noise(side);
+    for (Color4B& pixel : image.pixels()) {
+        const auto value = noise();
+        pixel = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                 static_cast<std::uint8_t>(value >> 16), 255};
+    }
+    return image.encode(Image::Format::Png);
+}
+
+/// An episode's thumbnail of 4,096 × 4,096 noisy pixels comes from the server and is stored, and then comes
+/// from the disk, while frames follow one another as on a screen. The budget is 8 ms for the longest frame.
+void FrameWhileALargePictureArrives(benchmark::State& state) {
+    static const std::string kPicture = noisyPicture();
+    sample_server::Server site({});
+    site.setHook([](const sample_server::Request& request, const std::function<sample_server::Reply()>& answer) {
+        return request.path == "/large.png" ? sample_server::Reply{.body = kPicture, .contentType = "image/png"}
+                                            : answer();
+    });
+    setenv("no_proxy", "*", 1);
+    std::string directory = std::filesystem::temp_directory_path() / "velunar-benchmark-XXXXXX";
+    files::setWritableDirectory(mkdtemp(directory.data()));
+    const std::string url = site.staticUrl() + "/large.png";
+    Node& scene = emptyScene();
+    const RefPtr<RenderTexture> target = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+
+    // The driver builds its code for a kind of drawing when it first sees it, which is no picture's doing.
+    Sprite* warmUp = scene.addChild(Sprite::create(Texture::fromEncoded(noisyPicture(64))));
+    warmUp->setScale(0.5F);
+    timeFrameInto(*target, [] {});
+    warmUp->removeFromParent();
+
+    std::vector<FrameTime> frames;
+    const auto showPicture = [&] {
+        Sprite* placeholder = nullptr;
+        frames.push_back(timeFrameInto(*target, [&] {
+            placeholder = scene.addChild(NodeUtils::getSpriteFromURL(url, {400, 300}));
+            placeholder->setPosition(visibleSize().center());
+        }));
+        while (!placeholder->childByName("downloaded_sprite") || !Workers::isIdle()) {
+            frames.push_back(timeFrameInto(*target, [] {}));
+            UiThread::waitForTask(16ms);
+        }
+        placeholder->removeFromParent();
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        showPicture();  // downloaded, decoded, stored
+        TextureCache::get().remove(url);
+        showPicture();  // from the disk
+    }
+    std::filesystem::remove_all(directory);
+    state.counters["bytes_MB"] = static_cast<double>(kPicture.size()) / (1 << 20);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["longest_ms"] = std::ranges::max(frames, {}, &FrameTime::wall).wall;
+    state.counters["longest_cpu_ms"] = std::ranges::max(frames, {}, &FrameTime::processor).processor;
+}
+BENCHMARK(FrameWhileALargePictureArrives)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// From the key to the frame with the result, for each letter of a query whose first matches nearly every
 /// title. The budget is one frame, 16.7 ms.

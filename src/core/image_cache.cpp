@@ -27,10 +27,10 @@ std::optional<Image> readBack(Texture& texture) {
     return target->toImage();
 }
 
-/// For any thread. Reading pixels back stalls the frame, so a texture that has its file is decoded anew.
+/// For any thread. Reading pixels back stalls the frame, so a texture that can make its picture again does.
 Texture::Source pixelsOf(Texture& texture) {
-    if (auto encoded = texture.encoded()) {
-        return [encoded = std::move(encoded)] { return Image::decode(*encoded); };
+    if (Texture::Source source = texture.source()) {
+        return source;
     }
     return [image = readBack(texture)] { return image; };
 }

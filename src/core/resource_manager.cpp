@@ -3,6 +3,7 @@
 #include "core/api_request.h"
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
+#include "engine/graphics/picture_loading.h"
 #include "engine/graphics/texture_cache.h"
 
 namespace velunar {
@@ -11,13 +12,17 @@ namespace {
 
 constexpr RequestPolicy kPolicy{.timeoutSeconds = 15, .dispatch = Dispatch::Immediate};
 
-void cacheTexture(const HttpResponse& response) {
+void cacheTexture(HttpResponse& response) {
     const std::string& url = response.request.url;
     if (!response.succeeded()) {
         logLine("texture %s not downloaded!", url.c_str());
-    } else if (!TextureCache::get().add(url, Texture::fromEncoded(response.body))) {
-        logLine("texture %s is corrupted", url.c_str());
+        return;
     }
+    decodePicture(std::move(response.body), [url](DecodedPicture picture) {
+        if (!TextureCache::get().add(url, std::move(picture.texture))) {
+            logLine("texture %s is corrupted", url.c_str());
+        }
+    });
 }
 
 }  // namespace

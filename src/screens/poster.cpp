@@ -2,7 +2,7 @@
 
 #include "core/ascii.h"
 #include "core/image_cache.h"
-#include "engine/base/workers.h"
+#include "engine/graphics/picture_loading.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/storage/files.h"
 #include "ui/picture_download.h"
@@ -40,22 +40,6 @@ const char* fileTypeOf(const std::string& url) {
     return address.find(".jpg") != std::string::npos ? "jpg" : nullptr;
 }
 
-/// Puts the picture in `bytes` into the texture cache under `url`; `onDone` gets null if there is none.
-/// Posters arrive several to a frame while the user scrolls, so a worker decodes them.
-void decodePicture(const std::string& url, const std::string& bytes, std::function<void(Texture*)> onDone) {
-    struct Picture {
-        std::string bytes;
-        std::optional<Image> image;
-    };
-    const auto picture = std::make_shared<Picture>(Picture{.bytes = bytes});
-    Workers::run([picture] { picture->image = Image::decode(picture->bytes); },
-                 [picture, url, onDone = std::move(onDone)] {
-                     auto& [encoded, image] = *picture;
-                     onDone(TextureCache::get().add(
-                         url, image ? Texture::fromEncoded(std::move(encoded), std::move(*image)) : nullptr));
-                 });
-}
-
 }  // namespace
 
 Poster::Poster(std::string url, float width) : url_(std::move(url)) {
@@ -74,12 +58,15 @@ void Poster::download(SpriteUrl* sprite) {
         sprite->initWithCachedTexture(texture);
         previewImageDownloaded(sprite);
     });
-    downloadPicture(url_, whileAlive(this, [this, onDecoded](const HttpResponse& response) {
-                        if (response.succeeded()) {
-                            decodePicture(url_, response.body, onDecoded);
-                        } else {
+    // Posters arrive several to a frame while the user scrolls, so a worker decodes them.
+    downloadPicture(url_, whileAlive(this, [this, onDecoded](HttpResponse& response) {
+                        if (!response.succeeded()) {
                             onDecoded(nullptr);
+                            return;
                         }
+                        decodePicture(std::move(response.body), [url = url_, onDecoded](DecodedPicture picture) {
+                            onDecoded(TextureCache::get().add(url, std::move(picture.texture)));
+                        });
                     }));
 }
 

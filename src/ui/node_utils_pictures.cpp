@@ -1,7 +1,11 @@
+#include <cmath>
+
 #include "catalogue/api_manager.h"
 #include "core/ascii.h"
 #include "engine/base/hash.h"
 #include "engine/base/log.h"
+#include "engine/base/workers.h"
+#include "engine/graphics/picture_loading.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/storage/files.h"
 #include "ui/elements.h"
@@ -40,25 +44,34 @@ Sprite* createPlaceholder(Size size) {
     return placeholder;
 }
 
-/// Nothing, with the reason in the log, unless the reply is a picture.
-std::optional<Image> decodeReply(const HttpResponse& response) {
-    const char* url = response.request.url.c_str();
-    if (!response.succeeded()) {
-        logLine("texture %s not downloaded!", url);
-        return std::nullopt;
+/// A texture that was reduced for a smaller placeholder would be drawn blurred in this one.
+bool isSharpEnough(const Texture* texture, Size size) {
+    if (!texture || texture->pixelSize() == texture->size()) {
+        return texture != nullptr;
     }
-    std::optional<Image> image = Image::decode(response.body);
-    if (!image) {
-        const bool isWebPage = response.body.find("<html>") != std::string::npos;
-        isWebPage ? logLine("found <html>") : logLine("texture %s is corrupted", url);
-    }
-    return image;
+    const Size drawn = texture->size() * NodeUtils::scaleToFit(texture->size(), size);
+    return texture->pixelSize().width >= std::floor(drawn.width) &&
+           texture->pixelSize().height >= std::floor(drawn.height);
 }
 
-/// Replaces the texture that was cached for the address. Null if the device cannot hold the picture.
-Texture* cacheInMemory(const HttpResponse& response, Image image) {
-    return TextureCache::get().add(response.request.url,
-                                   Texture::fromEncoded(response.body, std::move(image)));
+/// Has a worker decode the body, unless the reply failed. `onPicture` gets nothing, with the reason in the
+/// log, unless it is a picture.
+void decodeReply(HttpResponse& response, Size most, bool keepsWhole, std::function<void(DecodedPicture)> onPicture) {
+    const std::string& url = response.request.url;
+    if (!response.succeeded()) {
+        logLine("texture %s not downloaded!", url.c_str());
+        return;
+    }
+    decodePicture(std::move(response.body), most, keepsWhole,
+                  [url, onPicture = std::move(onPicture)](DecodedPicture picture) {
+                      if (picture.texture) {
+                          onPicture(std::move(picture));
+                      } else if (picture.bytes->find("<html>") != std::string::npos) {
+                          logLine("found <html>");
+                      } else {
+                          logLine("texture %s is corrupted", url.c_str());
+                      }
+                  });
 }
 
 std::string cacheFolder() {
@@ -70,42 +83,65 @@ std::string cachePath(const std::string& url) {
 }
 
 /// The format follows the address; a picture whose address names neither is not kept.
-void cacheOnDisk(const std::string& url, Image image) {
+std::optional<Image::Format> cacheFormatOf(const std::string& url) {
+    const auto mentions = [lower = lowerCased(url)](const char* extension) {
+        return lower.find(extension) != std::string::npos;
+    };
+    if (mentions(".png")) {
+        return Image::Format::Png;
+    }
+    return mentions(".jpg") ? std::optional(Image::Format::Jpeg) : std::nullopt;
+}
+
+/// Has a worker write the picture, which takes seconds for a large one. From then on the texture rebuilds
+/// itself from the file and lets go of the downloaded bytes.
+void cacheOnDisk(const std::string& url, Image whole, Texture* texture) {
     if (!files::createDirectory(cacheFolder())) {
         logLine("cannot create dir");
         return;
     }
-    const auto mentions = [lower = lowerCased(url)](const char* extension) {
-        return lower.find(extension) != std::string::npos;
-    };
-    if (mentions(".png") || mentions(".jpg")) {
-        image.dropAlpha();
-        const std::string bytes = image.encode(mentions(".png") ? Image::Format::Png : Image::Format::Jpeg);
-        if (!bytes.empty()) {
-            files::write(cachePath(url), bytes);
-        }
+    const std::optional<Image::Format> format = cacheFormatOf(url);
+    if (!format) {
+        return;
     }
+    const auto isWritten = std::make_shared<bool>(false);
+    Workers::run(
+        [path = cachePath(url), format = *format, image = std::move(whole), isWritten]() mutable {
+            image.dropAlpha();
+            const std::string bytes = image.encode(format);
+            *isWritten = !bytes.empty() && files::write(path, bytes);
+        },
+        [path = cachePath(url), isWritten, texture = WeakPtr<Texture>(texture)] {
+            if (const RefPtr<Texture> held = texture.lock(); held && *isWritten) {
+                held->rebuildFrom(Texture::readingFile(path));
+            }
+        });
 }
 
 void presentFromDisk(const std::string& path, const Presentation& presentation) {
-    if (Texture* texture = TextureCache::get().load(path)) {
-        presentation.present(texture);
-    } else {
-        logLine("Texture is corrupted");
-        files::remove(path);
-    }
+    loadPicture(Texture::readingFile(path), presentation.size, false, [path, presentation](LoadedPicture picture) {
+        Texture* texture = picture.prepared ? TextureCache::get().add(
+                                                  path, Texture::fromPrepared(std::move(*picture.prepared),
+                                                                              Texture::readingFile(path)))
+                                            : nullptr;
+        if (texture) {
+            presentation.present(texture);
+        } else {
+            logLine("Texture is corrupted");
+            files::remove(path);
+        }
+    });
 }
 
 void presentFromNetwork(const std::string& url, Presentation presentation, NodeUtils::DataCallback onData) {
-    downloadPicture(url, [presentation = std::move(presentation),
-                          onData = std::move(onData)](const HttpResponse& response) {
-        if (std::optional<Image> image = decodeReply(response)) {
-            cacheOnDisk(response.request.url, *image);
-            notify(onData, response.body.data(), response.body.size());
-            if (Texture* texture = cacheInMemory(response, std::move(*image))) {
-                presentation.present(texture);
-            }
-        }
+    downloadPicture(url, [url, presentation = std::move(presentation),
+                          onData = std::move(onData)](HttpResponse& response) {
+        decodeReply(response, presentation.size, true, [url, presentation, onData](DecodedPicture picture) {
+            notify(onData, picture.bytes->data(), picture.bytes->size());
+            Texture* texture = TextureCache::get().add(url, std::move(picture.texture));
+            cacheOnDisk(url, std::move(*picture.whole), texture);
+            presentation.present(texture);
+        });
     });
 }
 
@@ -117,10 +153,14 @@ Sprite* NodeUtils::getSpriteFromURL(const std::string& url, Size size, SpriteCal
     Sprite* placeholder = createPlaceholder(size);
     Presentation presentation{placeholder, size, anchor, "downloaded_sprite", std::move(onPicture)};
 
-    if (Texture* texture = TextureCache::get().find(url)) {
+    const std::string path = cachePath(url);
+    if (Texture* texture = TextureCache::get().find(url); isSharpEnough(texture, size)) {
         logLine("the picture is in memory");
         presentation.present(texture);
-    } else if (const std::string path = cachePath(url); files::exists(path)) {
+    } else if (Texture* read = TextureCache::get().find(path); isSharpEnough(read, size)) {
+        logLine("the picture was read from the disk");
+        presentation.present(read);
+    } else if (files::exists(path)) {
         logLine("the picture is on disk");
         presentFromDisk(path, presentation);
     } else {
@@ -132,13 +172,12 @@ Sprite* NodeUtils::getSpriteFromURL(const std::string& url, Size size, SpriteCal
 
 Sprite* NodeUtils::getSpriteFromURL_no_cache(const std::string& url, Size size, Vec2 anchor) {
     Sprite* placeholder = createPlaceholder(size);
-    downloadPicture(url,
-                    [presentation = Presentation{placeholder, size, anchor}](const HttpResponse& response) {
-                        std::optional<Image> image = decodeReply(response);
-                        if (Texture* texture = image ? cacheInMemory(response, std::move(*image)) : nullptr) {
-                            presentation.present(texture);
-                        }
-                    });
+    downloadPicture(url, [url, presentation = Presentation{placeholder, size, anchor}](HttpResponse& response) {
+        decodeReply(response, presentation.size, false, [url, presentation](DecodedPicture picture) {
+            TextureCache::get().remove(url);
+            presentation.present(TextureCache::get().add(url, std::move(picture.texture)));
+        });
+    });
     return placeholder;
 }
 

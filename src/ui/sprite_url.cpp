@@ -1,5 +1,6 @@
 #include "ui/sprite_url.h"
 
+#include "engine/graphics/picture_loading.h"
 #include "engine/graphics/texture_cache.h"
 #include "ui/picture_download.h"
 
@@ -49,7 +50,7 @@ void SpriteUrl::setSize(Size size) {
 }
 
 void SpriteUrl::startDownloading() {
-    downloadPicture(url_, whileAlive(this, [this, url = url_](const HttpResponse& response) {
+    downloadPicture(url_, whileAlive(this, [this, url = url_](HttpResponse& response) {
                         // The sprite may have been given another address meanwhile.
                         if (url == url_) {
                             onImageDownloaded(&response);
@@ -57,16 +58,25 @@ void SpriteUrl::startDownloading() {
                     }));
 }
 
-void SpriteUrl::onImageDownloaded(const HttpResponse* response) {
+void SpriteUrl::onImageDownloaded(HttpResponse* response) {
     if (!response || url_.empty()) {
         report(nullptr);
         return;
     }
-    if (response->succeeded() &&
-        initWithCachedTexture(TextureCache::get().add(url_, Texture::fromEncoded(response->body)))) {
-        fitToSize();
+    if (!response->succeeded()) {
+        report(this);
+        return;
     }
-    report(this);
+    // A still is nearly as large as the screen, so a worker decodes it.
+    decodePicture(std::move(response->body), whileAlive(this, [this, url = url_](DecodedPicture picture) {
+                      if (url != url_) {
+                          return;  // given another address meanwhile
+                      }
+                      if (initWithCachedTexture(TextureCache::get().add(url, std::move(picture.texture)))) {
+                          fitToSize();
+                      }
+                      report(this);
+                  }));
 }
 
 void SpriteUrl::fitToSize() {

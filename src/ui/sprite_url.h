@@ -49,8 +49,9 @@ public:
 
     void startDownloading();
 
-    /// Without a response or a URL, the listener gets null.
-    void onImageDownloaded(const engine::HttpResponse* response);
+    /// Without a response or a URL, the listener gets null. A picture is decoded by a worker, and the
+    /// listener hears of it in a later frame; the body is taken over.
+    void onImageDownloaded(engine::HttpResponse* response);
 
 private:
     void fitToSize();

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/base/workers.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/layer.h"
@@ -23,6 +24,18 @@ namespace {
 constexpr Color3B kRed{255, 0, 0};
 constexpr Color3B kBlue{0, 0, 255};
 constexpr Vec2 kMiddle{400, 400};
+
+/// Makes every texture that is not drawn now give up its pixels.
+void fillTheTextureBudget() {
+    Texture::startFrame();
+    std::vector<RefPtr<Texture>> others(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048) + 2);
+    std::ranges::generate(others, [] { return Texture::fromSource([] { return Image(2048, 2048); }); });
+}
+
+Texture* textureOf(const Node* placeholder) {
+    const auto* picture = dynamic_cast<const Sprite*>(placeholder->childByName("downloaded_sprite"));
+    return picture ? picture->texture() : nullptr;
+}
 
 /// Decoders ignore what follows the end of a picture.
 std::string pictureThatMentionsHtml() {
@@ -87,7 +100,9 @@ TEST_F(UrlPictureTest, OnlyAddressesOfPngAndJpgFilesAreKeptOnDisk) {
         ASSERT_THAT(cacheFiles(), SizeIs(1)) << path;
         EXPECT_THAT(*files::read(cacheFiles().front()), StartsWith(signature));
         show(path);
+        finishRequests();
         EXPECT_EQ(picturesShown, 1) << path;
+        EXPECT_THAT(server.requests(), IsEmpty()) << path;
         files::remove(cacheFiles().front());
     }
     picturesShown = 0;
@@ -95,6 +110,83 @@ TEST_F(UrlPictureTest, OnlyAddressesOfPngAndJpgFilesAreKeptOnDisk) {
     finishRequests();
     EXPECT_EQ(picturesShown, 1);
     EXPECT_THAT(cacheFiles(), IsEmpty());
+}
+
+TEST_F(UrlPictureTest, WorkersDecodeAndStoreADownloadAndMemoryKeepsItAtTheSizeItIsShown) {
+    server.reply("still.png", solidPicture(400, 300, kRed));
+    const Sprite* placeholder = show("still.png");
+    runUntil([] { return HttpClient::getInstance()->isIdle(); });
+    EXPECT_FALSE(textureOf(placeholder)) << "decoded in the frame of the reply";
+    EXPECT_FALSE(Workers::isIdle());
+
+    finishRequests();
+    const Texture* texture = textureOf(placeholder);
+    ASSERT_TRUE(texture);
+    EXPECT_THAT(pixelAt(kMiddle), IsColor(kRed));
+    EXPECT_THAT(texture->size(), IsSize({400, 300}));
+    EXPECT_THAT(texture->pixelSize(), IsSize({100, 75}));
+    EXPECT_EQ(texture->keptBytes(), 0) << "it rebuilds itself from the disk";
+    ASSERT_THAT(cacheFiles(), SizeIs(1));
+    EXPECT_EQ(Image::decode(*files::read(cacheFiles().front()))->width(), 400);
+    EXPECT_THAT(server.requests(), SizeIs(1));
+}
+
+TEST_F(UrlPictureTest, AWorkerReadsThePictureFromTheDiskAgainForALargerPlace) {
+    server.reply("still.png", solidPicture(400, 300, kRed));
+    downloadInEarlierRun("still.png");
+    const Sprite* placeholder = show("still.png");
+    EXPECT_EQ(picturesShown, 0);
+    EXPECT_FALSE(Workers::isIdle());
+    finishRequests();
+    EXPECT_EQ(picturesShown, 1);
+    show("still.png");
+    EXPECT_EQ(picturesShown, 2);
+
+    const Sprite* large = addAt(scene(), NodeUtils::getSpriteFromURL(server.url("still.png"), {400, 400}),
+                                anchor::kCenter, kMiddle);
+    EXPECT_FALSE(textureOf(large));
+    finishRequests();
+    ASSERT_TRUE(textureOf(large));
+    EXPECT_THAT(textureOf(large)->pixelSize(), IsSize({400, 300}));
+    EXPECT_THAT(textureOf(placeholder)->pixelSize(), IsSize({100, 75}));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(UrlPictureTest, AScreenThatLeavesBeforeItsPictureArrivesIsNotTouched) {
+    server.reply(".png", solidPicture(400, 300, kRed));
+    for (const bool leavesWhileDecoding : {false, true}) {
+        const std::string path = leavesWhileDecoding ? "decoding.png" : "downloading.png";
+        server.hold(path);
+        const WeakPtr<Node> screen = scene().addChild(make<Node>());
+        const WeakPtr<Sprite> placeholder = screen.get()->addChild(NodeUtils::getSpriteFromURL(
+            server.url(path), {100, 100}, whileAlive(screen.get(), [](Sprite*) { ADD_FAILURE() << "told"; })));
+        awaitRequests(path);
+        if (leavesWhileDecoding) {
+            server.release(path);
+            runUntil([] { return HttpClient::getInstance()->isIdle(); });
+            EXPECT_FALSE(Workers::isIdle());
+        }
+        screen.get()->removeFromParent();
+        runFrame();
+        EXPECT_FALSE(screen) << path;
+
+        server.release(path);
+        finishWork();
+        EXPECT_FALSE(placeholder) << path;
+    }
+    EXPECT_THAT(cacheFiles(), SizeIs(2));
+}
+
+TEST_F(UrlPictureTest, APictureThatGaveUpItsPixelsGetsThemBackFromTheDisk) {
+    server.reply("cover.png", solidPicture(100, 100, kRed));
+    show("cover.png");
+    finishRequests();
+    EXPECT_THAT(pixelAt(kMiddle), IsColor(kRed));
+
+    files::write(cacheFiles().at(0), solidPicture(100, 100, kBlue));
+    fillTheTextureBudget();
+    EXPECT_THAT(pixelAt(kMiddle), IsColor(kBlue));
+    EXPECT_THAT(server.requests(), SizeIs(1));
 }
 
 TEST_F(UrlPictureTest, ADamagedCacheFileIsDeletedAndTheNextCallDownloads) {

@@ -1,11 +1,15 @@
 #include "engine/graphics/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <GLES2/gl2.h>
 
 #include "engine/base/immortal.h"
+#include "engine/base/workers.h"
+#include "engine/graphics/image_scaling.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -40,6 +44,11 @@ bool fitsDevice(int width, int height) {
     return std::min(width, height) > 0 && std::max(width, height) <= Texture::longestSide();
 }
 
+/// Rounds up, so that the reduced picture is never drawn enlarged.
+int reducedSide(int side, double scale) {
+    return std::max(1, static_cast<int>(std::ceil(side * scale - 1e-6)));
+}
+
 }  // namespace
 
 RefPtr<Texture> Texture::fromEncoded(std::string bytes) {
@@ -49,7 +58,7 @@ RefPtr<Texture> Texture::fromEncoded(std::string bytes) {
 
 RefPtr<Texture> Texture::fromEncoded(std::string bytes, Image image) {
     const auto encoded = std::make_shared<const std::string>(std::move(bytes));
-    RefPtr<Texture> texture = create(std::move(image), [encoded] { return Image::decode(*encoded); });
+    RefPtr<Texture> texture = create(std::move(image), decoding(encoded));
     if (texture) {
         texture->encoded_ = encoded;
     }
@@ -59,6 +68,56 @@ RefPtr<Texture> Texture::fromEncoded(std::string bytes, Image image) {
 RefPtr<Texture> Texture::fromSource(Source source) {
     std::optional<Image> image = source();
     return image ? create(std::move(*image), std::move(source)) : nullptr;
+}
+
+Texture::Source Texture::decoding(std::shared_ptr<const std::string> bytes) {
+    return [bytes = std::move(bytes)] { return Image::decode(*bytes); };
+}
+
+Texture::Source Texture::readingFile(std::string path) {
+    return [path = std::move(path)]() -> std::optional<Image> {
+        const std::optional<std::string> bytes = files::read(path);
+        return bytes ? Image::decode(*bytes) : std::nullopt;
+    };
+}
+
+Texture::Prepared Texture::prepare(Image image, Size most) {
+    const Size size{image.width(), image.height()};
+    const double scale = std::min({1.0, static_cast<double>(most.width) / size.width,
+                                   static_cast<double>(most.height) / size.height});
+    if (scale < 1) {
+        image = scaledDown(image, reducedSide(image.width(), scale), reducedSide(image.height(), scale));
+    }
+    const Coverage coverage = coverageOf(image);
+    if (coverage != Coverage::Opaque) {
+        for (Color4B& pixel : image.pixels()) {
+            pixel = pixel.premultiplied();
+        }
+    }
+    return {.pixels = std::move(image), .coverage = coverage, .size = size};
+}
+
+RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
+                                      std::shared_ptr<const std::string> encoded) {
+    const Image& pixels = prepared.pixels;
+    if (!fitsDevice(pixels.width(), pixels.height())) {
+        return nullptr;
+    }
+    RefPtr<Texture> texture =
+        makeRef<Texture>(truncateToInt(prepared.size.width), truncateToInt(prepared.size.height));
+    texture->pixelWidth_ = pixels.width();
+    texture->pixelHeight_ = pixels.height();
+    texture->coverage_ = prepared.coverage;
+    texture->source_ = std::move(source);
+    texture->encoded_ = std::move(encoded);
+    texture->createStorage(pixels.pixels().data());
+    return texture;
+}
+
+void Texture::rebuildFrom(Source source) {
+    source_ = std::move(source);
+    // Tens of megabytes take a frame's time to give back, so a worker lets go of them.
+    Workers::run([bytes = std::move(encoded_)] {});
 }
 
 RefPtr<Texture> Texture::create(Image image, Source source) {
@@ -88,7 +147,8 @@ int Texture::longestSide() {
     return std::min(deviceLimit, Image::kMaxSide);
 }
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {}
+Texture::Texture(int width, int height)
+    : width_(width), height_(height), pixelWidth_(width), pixelHeight_(height) {}
 
 Texture::~Texture() {
     dropStorage();
@@ -103,13 +163,12 @@ void Texture::setFilter(Filter filter) {
 
 void Texture::update(const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 unsigned Texture::use() {
     if (name_ == 0) {
-        std::optional<Image> image = source_ ? source_() : std::nullopt;
-        upload(image ? std::move(*image) : Image(width_, height_));
+        upload(rebuiltPixels());
     }
     std::list<Texture*>& order = residents().byLastUse;
     order.splice(order.end(), order, place_);
@@ -125,11 +184,23 @@ std::size_t Texture::residentBytes() {
     return residents().bytes;
 }
 
+/// Blank if the source gives nothing, or a picture of another size: its file may have been replaced since.
+Image Texture::rebuiltPixels() const {
+    std::optional<Image> image = source_ ? source_() : std::nullopt;
+    if (!image || image->width() != width_ || image->height() != height_) {
+        return {pixelWidth_, pixelHeight_};
+    }
+    if (pixelSize() != size()) {
+        return scaledDown(*image, pixelWidth_, pixelHeight_);
+    }
+    return std::move(*image);
+}
+
 /// Gives the storage of a stale or evicted texture of this one's size, or 0. Reusing it matters where the
 /// driver keeps pixels on the heap: there a long row of posters would leave holes behind that the next ones
 /// do not fit.
 unsigned Texture::makeRoom() const {
-    if (Texture* stale = findStale(size())) {
+    if (Texture* stale = findStale(pixelSize())) {
         return stale->releaseStorage();
     }
     Residents& all = residents();
@@ -140,7 +211,7 @@ unsigned Texture::makeRoom() const {
         if (!texture->source_ || texture->lastDrawnFrame_ == all.frame) {
             continue;
         }
-        if (reusable == 0 && texture->size() == size()) {
+        if (reusable == 0 && texture->pixelSize() == pixelSize()) {
             reusable = texture->releaseStorage();
         } else {
             texture->dropStorage();
@@ -154,7 +225,7 @@ Texture* Texture::findStale(Size size) {
         if (residents().frame - texture->lastDrawnFrame_ <= kFramesUntilStale) {
             break;
         }
-        if (texture->source_ && texture->size() == size) {
+        if (texture->source_ && texture->pixelSize() == size) {
             return texture;
         }
     }
@@ -177,7 +248,7 @@ void Texture::createStorage(const void* pixels) {
         glBindTexture(GL_TEXTURE_2D, name_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth_, pixelHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else if (pixels) {
         update(pixels);
     }

@@ -19,11 +19,22 @@ namespace engine {
 /// give them up, least recently drawn first, and rebuild them when they are next drawn. One that has long
 /// been out of sight also hands its storage to a newcomer of its size: fresh memory costs several times as
 /// much as decoding a picture into it.
+///
+/// A texture may hold fewer pixels than the picture that it stands for, when it is never drawn larger
+/// than that: its size stays the picture's, so that whoever draws it sees no difference.
 class Texture : public Ref {
 public:
+    /// Gives the whole picture again. It may run on any thread, so it holds nothing but values.
     using Source = std::function<std::optional<Image>()>;
     enum class Filter { Nearest, Linear };
     enum class Coverage { Opaque, Mixed, Blank };
+
+    /// A picture that a worker has made ready, so that the UI thread only has to hand it over.
+    struct Prepared {
+        Image pixels;  // premultiplied unless opaque
+        Coverage coverage = Coverage::Mixed;
+        Size size;  // of the whole picture
+    };
 
     static constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
 
@@ -35,6 +46,29 @@ public:
 
     /// Null when `source` gives nothing.
     static RefPtr<Texture> fromSource(Source source);
+
+    /// Sources for any thread: the picture in `bytes`, or in the file at `path` as it is when called.
+    static Source decoding(std::shared_ptr<const std::string> bytes);
+    static Source readingFile(std::string path);
+
+    /// For any thread. Reduces `image` to fit into `most` pixels, if it is larger, and does the work on its
+    /// pixels that the UI thread would otherwise have to do.
+    static Prepared prepare(Image image, Size most);
+
+    /// Null for a size that cannot be had. The texture rebuilds itself from `source`, and keeps `encoded`
+    /// meanwhile: the bytes that `source` reads, if it reads any (see `keptBytes`).
+    static RefPtr<Texture> fromPrepared(Prepared prepared, Source source,
+                                        std::shared_ptr<const std::string> encoded = nullptr);
+
+    /// Rebuilds from `source` from now on, and lets go of the bytes that it kept for the old one. They may be
+    /// shared with nothing but the old source.
+    void rebuildFrom(Source source);
+
+    /// What the texture makes its pixels from; empty if it cannot make them again.
+    Source source() const { return source_; }
+
+    /// Of encoded pictures that the texture keeps in memory to rebuild itself.
+    std::size_t keptBytes() const { return encoded_ ? encoded_->size() : 0; }
 
     /// A texture to draw into or `update`, of undefined content. Null for a size that cannot be had.
     static RefPtr<Texture> allocate(int width, int height, Coverage coverage);
@@ -50,8 +84,8 @@ public:
     Size size() const { return {width_, height_}; }
     Coverage coverage() const { return coverage_; }
 
-    /// The bytes that it was decoded from, which any thread may read. Null if it was made otherwise.
-    std::shared_ptr<const std::string> encoded() const { return encoded_; }
+    /// What the texture holds on the graphics side; at most `size`.
+    Size pixelSize() const { return {pixelWidth_, pixelHeight_}; }
 
     /// Linear by default.
     void setFilter(Filter filter);
@@ -70,7 +104,8 @@ private:
     static RefPtr<Texture> create(Image image, Source source);
     static Texture* findStale(Size size);
 
-    std::size_t byteSize() const { return std::size_t{4} * width_ * height_; }
+    std::size_t byteSize() const { return std::size_t{4} * pixelWidth_ * pixelHeight_; }
+    Image rebuiltPixels() const;
     void upload(Image image);
     unsigned makeRoom() const;
     void createStorage(const void* pixels);
@@ -80,6 +115,8 @@ private:
 
     int width_;
     int height_;
+    int pixelWidth_;
+    int pixelHeight_;
     Coverage coverage_ = Coverage::Mixed;
     Filter filter_ = Filter::Linear;
     Source source_;

@@ -2,7 +2,6 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
-#include "engine/storage/files.h"
 
 namespace engine {
 
@@ -15,8 +14,7 @@ Texture* TextureCache::load(const std::string& path) {
     if (Texture* known = find(path)) {
         return known;
     }
-    std::optional<std::string> bytes = files::read(path);
-    Texture* texture = bytes ? add(path, Texture::fromEncoded(std::move(*bytes))) : nullptr;
+    Texture* texture = add(path, Texture::fromSource(Texture::readingFile(path)));
     if (!texture) {
         const auto report = path.starts_with('/') ? logLine : logWarning;
         report("cannot load the picture %s", path.c_str());
@@ -24,17 +22,54 @@ Texture* TextureCache::load(const std::string& path) {
     return texture;
 }
 
-Texture* TextureCache::find(const std::string& key) const {
+Texture* TextureCache::find(const std::string& key) {
     const auto entry = textures_.find(key);
-    return entry == textures_.end() ? nullptr : entry->second.get();
+    if (entry == textures_.end()) {
+        return nullptr;
+    }
+    byLastUse_.splice(byLastUse_.end(), byLastUse_, entry->second.place);
+    return entry->second.texture.get();
 }
 
 Texture* TextureCache::add(const std::string& key, RefPtr<Texture> texture) {
-    return texture ? textures_.insert_or_assign(key, std::move(texture)).first->second.get() : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    remove(key);
+    isTrimmed_ = false;
+    const auto place = byLastUse_.insert(byLastUse_.end(), key);
+    return textures_.insert_or_assign(key, Entry{std::move(texture), place}).first->second.texture.get();
 }
 
 void TextureCache::remove(const std::string& key) {
-    textures_.erase(key);
+    if (const auto entry = textures_.find(key); entry != textures_.end()) {
+        byLastUse_.erase(entry->second.place);
+        textures_.erase(entry);
+    }
+}
+
+void TextureCache::trim() {
+    if (std::exchange(isTrimmed_, true)) {
+        return;
+    }
+    const auto isSpare = [](const Texture& texture) { return texture.referenceCount() == 1; };
+    std::size_t spareEntries = 0;
+    std::size_t spareBytes = 0;
+    for (const auto& [key, entry] : textures_) {
+        if (isSpare(*entry.texture)) {
+            ++spareEntries;
+            spareBytes += entry.texture->keptBytes();
+        }
+    }
+    for (auto next = byLastUse_.begin();
+         next != byLastUse_.end() && (spareEntries > kSpareEntries || spareBytes > kSpareBytes);) {
+        const auto entry = textures_.find(*next++);
+        if (const Texture& texture = *entry->second.texture; isSpare(texture)) {
+            --spareEntries;
+            spareBytes -= texture.keptBytes();
+            remove(entry->first);
+        }
+    }
 }
 
 }  // namespace engine

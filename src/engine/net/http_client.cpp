@@ -99,7 +99,7 @@ private:
         const Running finished = std::move(running_.extract(handle).mapped());
         --finished.lane->running;
         advance(*finished.lane);
-        const HttpResponse response = finished.transfer->finish(result);
+        HttpResponse response = finished.transfer->finish(result);
         if (reachabilityListener && (result == CURLE_OK || couldNotConnect(handle, result))) {
             reachabilityListener(result == CURLE_OK);
         }

@@ -9,8 +9,9 @@ namespace engine {
 
 struct HttpResponse;
 
-/// Runs once, on the UI thread. It is also kept and destroyed there, so it may hold a `RefPtr`.
-using HttpCallback = std::function<void(const HttpResponse&)>;
+/// Runs once, on the UI thread. It is also kept and destroyed there, so it may hold a `RefPtr`. The response
+/// is the callback's to change: it may take a large body over rather than copy it.
+using HttpCallback = std::function<void(HttpResponse&)>;
 
 enum class HttpMethod { Get, Post };
 

@@ -8,6 +8,7 @@
 #include "engine/base/immortal.h"
 #include "engine/base/ui_thread.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/texture_cache.h"
 #include "engine/graphics/window.h"
 #include "engine/scene/painter.h"
 #include "engine/scene/scheduler.h"
@@ -89,6 +90,7 @@ void Stage::update() {
         Scheduler::get().advance(static_cast<float>(elapsed));
     }
     releaseFrameObjects();
+    TextureCache::get().trim();
 }
 
 void Stage::draw() {

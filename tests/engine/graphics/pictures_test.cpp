@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include "engine/graphics/image_scaling.h"
 #include "engine/graphics/sprite_frames.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/sprite.h"
@@ -14,6 +15,7 @@ using namespace engine;
 using namespace testing;
 
 constexpr Color3B kRed{255, 0, 0};
+constexpr Color3B kBlue{0, 0, 255};
 
 using PicturesTest = EngineTest;
 
@@ -38,6 +40,23 @@ int largestDifference(const Image& one, const Image& other) {
 std::optional<Image> decodedBySdlImage(const std::string& bytes) {
     return Image::takeSurface(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+}
+
+/// Red on the left half, blue on the right.
+Image halvedPicture(int width, int height) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(image.row(y).first(width / 2), Color4B(kRed));
+        std::ranges::fill(image.row(y).subspan(width / 2), Color4B(kBlue));
+    }
+    return image;
+}
+
+/// Makes every texture that is not drawn now give up its pixels.
+void fillTheBudget() {
+    Texture::startFrame();
+    std::vector<RefPtr<Texture>> others(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048) + 2);
+    std::ranges::generate(others, [] { return Texture::fromSource([] { return Image(2048, 2048); }); });
 }
 
 TEST_F(PicturesTest, AreSavedInTheFormatOfTheirExtension) {
@@ -103,6 +122,94 @@ TEST_F(PicturesTest, ASheetNamesPartsOfItsPicture) {
                  "<key>frames</key><dict><key>one</key><string>1 2 3 4</string></dict></dict></plist>");
     ASSERT_TRUE(SpriteFrames::get().addSheet(dataPath("sheet.plist")));
     EXPECT_EQ(SpriteFrames::get().find("one")->rect, (Rect{{1, 2}, {3, 4}}));
+}
+
+TEST_F(PicturesTest, AReducedCopyAveragesWhatItCoversAndLendsNoColourFromTransparentPixels) {
+    Image image = halvedPicture(6, 3);
+    image.pixels()[3] = {0, 255, 0, 0};  // a transparent green among the blue
+    const Image copy = scaledDown(image, 2, 1);
+    ASSERT_EQ(copy.width(), 2);
+    EXPECT_EQ(copy.at(0, 0), Color4B(kRed));
+    EXPECT_EQ(copy.at(1, 0), Color4B(0, 0, 255, 227));  // one of the nine pixels that it covers is clear
+    EXPECT_EQ(scaledDown(image, 10, 0).width(), 6) << "a copy is never larger";
+}
+
+TEST_F(PicturesTest, APicturePreparedForFewerPixelsIsDrawnAsTheWholeAndRebuildsAtItsOwnSize) {
+    const std::string bytes = halvedPicture(400, 200).encode(Image::Format::Png);
+    int builds = 0;
+    const Texture::Source source = [&] {
+        ++builds;
+        return Image::decode(bytes);
+    };
+    const RefPtr<Texture> texture = Texture::fromPrepared(Texture::prepare(*source(), {100, 100}), source);
+    EXPECT_THAT(texture->size(), IsSize({400, 200}));
+    EXPECT_THAT(texture->pixelSize(), IsSize({100, 50}));
+
+    Sprite* sprite = scene().addChild(Sprite::create(texture));
+    sprite->setScale(0.5F);
+    sprite->setPosition({200, 100});
+    const auto expectHalves = [this] {
+        EXPECT_THAT(pixelAt({110, 100}), IsColor(kRed));
+        EXPECT_THAT(pixelAt({290, 100}), IsColor(kBlue));
+    };
+    expectHalves();
+    fillTheBudget();
+    expectHalves();
+    EXPECT_EQ(builds, 2);
+    EXPECT_THAT(texture->pixelSize(), IsSize({100, 50}));
+}
+
+TEST_F(PicturesTest, AFileThatNoLongerHoldsThePictureRebuildsItBlank) {
+    files::write(dataPath("still.png"), solidPicture(40, 20, kRed));
+    Sprite* sprite = scene().addChild(Sprite::create(dataPath("still.png")));
+    sprite->setPosition({20, 10});
+    EXPECT_THAT(pixelAt({20, 10}), IsColor(kRed));
+    EXPECT_EQ(TextureCache::get().find(dataPath("still.png"))->keptBytes(), 0);
+
+    files::write(dataPath("still.png"), solidPicture(4000, 2000, kBlue));
+    fillTheBudget();
+    EXPECT_THAT(pixelAt({20, 10}), IsColor(kBlack));
+}
+
+TEST_F(PicturesTest, TheCacheLetsGoOfTheLeastRecentSparePicturesBeyondItsLimits) {
+    // Decoders ignore what follows a picture, so a server can make a tiny one as large as it likes.
+    const std::string padding(std::size_t{1} << 20, '.');
+    const int count = static_cast<int>(2 * TextureCache::kSpareBytes / padding.size());
+    Sprite* held = nullptr;
+    for (int index = 0; index < count; ++index) {
+        Texture* texture = TextureCache::get().add("big" + std::to_string(index),
+                                                   Texture::fromEncoded(solidPicture(2, 2, kRed) + padding));
+        if (index == 0) {
+            held = scene().addChild(Sprite::create(texture));
+        }
+    }
+    TextureCache::get().find("big1");  // asked for again, so it counts as recent
+    runFrame();
+    std::size_t spareBytes = 0;
+    for (int index = 1; index < count; ++index) {
+        const Texture* texture = TextureCache::get().find("big" + std::to_string(index));
+        spareBytes += texture ? texture->keptBytes() : 0;
+    }
+    EXPECT_LE(spareBytes, TextureCache::kSpareBytes);
+    EXPECT_GT(spareBytes, TextureCache::kSpareBytes / 2);
+    EXPECT_EQ(TextureCache::get().find("big0"), held->texture());
+    EXPECT_TRUE(TextureCache::get().find("big1"));
+    EXPECT_FALSE(TextureCache::get().find("big2"));
+    EXPECT_TRUE(TextureCache::get().find("big" + std::to_string(count - 1)));
+
+    const auto entries = static_cast<int>(TextureCache::kSpareEntries) + 10;
+    for (int index = 0; index < entries; ++index) {
+        TextureCache::get().add("small" + std::to_string(index), Texture::fromSource([] { return Image(1, 1); }));
+    }
+    runFrame();
+    std::size_t kept = 0;
+    for (int index = 0; index < entries; ++index) {
+        kept += TextureCache::get().find("small" + std::to_string(index)) ? 1 : 0;
+    }
+    EXPECT_LE(kept, TextureCache::kSpareEntries);
+    EXPECT_GE(kept, TextureCache::kSpareEntries - static_cast<std::size_t>(count));
+    EXPECT_FALSE(TextureCache::get().find("small0"));
+    EXPECT_EQ(TextureCache::get().find("big0"), held->texture());
 }
 
 TEST_F(PicturesTest, OneNotDrawnLatelyGivesUpItsPixelsAndGetsThemBack) {

@@ -1,0 +1,41 @@
+#include "engine/graphics/picture_loading.h"
+
+#include <memory>
+
+#include "engine/base/workers.h"
+
+namespace engine {
+
+void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function<void(LoadedPicture)> onDone) {
+    // Shared between the worker and the UI thread, which takes it over once the worker is done.
+    const auto picture = std::make_shared<LoadedPicture>();
+    Workers::run(
+        [picture, read = std::move(read), most, keepsWhole] {
+            if (std::optional<Image> image = read()) {
+                if (keepsWhole) {
+                    picture->whole = *image;
+                }
+                picture->prepared = Texture::prepare(std::move(*image), most);
+            }
+        },
+        [picture, onDone = std::move(onDone)] { onDone(std::move(*picture)); });
+}
+
+void decodePicture(std::string bytes, Size most, bool keepsWhole, std::function<void(DecodedPicture)> onDone) {
+    const auto encoded = std::make_shared<const std::string>(std::move(bytes));
+    loadPicture(Texture::decoding(encoded), most, keepsWhole,
+                [encoded, onDone = std::move(onDone)](LoadedPicture picture) {
+                    DecodedPicture decoded{.bytes = encoded, .whole = std::move(picture.whole)};
+                    if (picture.prepared) {
+                        decoded.texture = Texture::fromPrepared(std::move(*picture.prepared),
+                                                                Texture::decoding(encoded), encoded);
+                    }
+                    onDone(std::move(decoded));
+                });
+}
+
+void decodePicture(std::string bytes, std::function<void(DecodedPicture)> onDone) {
+    decodePicture(std::move(bytes), {Image::kMaxSide, Image::kMaxSide}, false, std::move(onDone));
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+/// A picture that a worker has read, decoded and prepared.
+struct LoadedPicture {
+    /// Nothing if the source gave no picture.
+    std::optional<Texture::Prepared> prepared;
+    /// The picture before it was prepared, for a caller that asked to keep it.
+    std::optional<Image> whole;
+};
+
+/// Has a worker call `read` and prepare what it gives for at most `most` pixels, so that nothing of it holds
+/// up a frame. `onDone` follows on the UI thread, where `Texture::fromPrepared` makes the texture.
+void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function<void(LoadedPicture)> onDone);
+
+/// What a worker made of the bytes of a picture.
+struct DecodedPicture {
+    std::shared_ptr<const std::string> bytes;
+    /// Null if the bytes are no picture, or one too large for the device. It keeps the bytes to rebuild itself.
+    RefPtr<Texture> texture;
+    /// The picture as it was decoded, for a caller that asked to keep it.
+    std::optional<Image> whole;
+};
+
+/// `loadPicture` for bytes from outside, such as a download; only the texture is left for the UI thread.
+void decodePicture(std::string bytes, Size most, bool keepsWhole, std::function<void(DecodedPicture)> onDone);
+
+/// The same with no limit on the pixels.
+void decodePicture(std::string bytes, std::function<void(DecodedPicture)> onDone);
+
+}  // namespace engine
