@@ -64,9 +64,10 @@ void Poster::download(SpriteUrl* sprite) {
                             onDecoded(nullptr);
                             return;
                         }
-                        decodePicture(std::move(response.body), [url = url_, onDecoded](DecodedPicture picture) {
-                            onDecoded(TextureCache::get().add(url, std::move(picture.texture)));
-                        });
+                        decodePicture(std::move(response.body),
+                                      [url = url_, onDecoded](DecodedPicture picture) {
+                                          onDecoded(TextureCache::get().add(url, std::move(picture.texture)));
+                                      });
                     }));
 }
 

@@ -56,7 +56,8 @@ bool isSharpEnough(const Texture* texture, Size size) {
 
 /// Has a worker decode the body, unless the reply failed. `onPicture` gets nothing, with the reason in the
 /// log, unless it is a picture.
-void decodeReply(HttpResponse& response, Size most, bool keepsWhole, std::function<void(DecodedPicture)> onPicture) {
+void decodeReply(HttpResponse& response, Size most, bool keepsWhole,
+                 std::function<void(DecodedPicture)> onPicture) {
     const std::string& url = response.request.url;
     if (!response.succeeded()) {
         logLine("texture %s not downloaded!", url.c_str());
@@ -119,18 +120,20 @@ void cacheOnDisk(const std::string& url, Image whole, Texture* texture) {
 }
 
 void presentFromDisk(const std::string& path, const Presentation& presentation) {
-    loadPicture(Texture::readingFile(path), presentation.size, false, [path, presentation](LoadedPicture picture) {
-        Texture* texture = picture.prepared ? TextureCache::get().add(
-                                                  path, Texture::fromPrepared(std::move(*picture.prepared),
-                                                                              Texture::readingFile(path)))
-                                            : nullptr;
-        if (texture) {
-            presentation.present(texture);
-        } else {
-            logLine("Texture is corrupted");
-            files::remove(path);
-        }
-    });
+    loadPicture(
+        Texture::readingFile(path), presentation.size, false, [path, presentation](LoadedPicture picture) {
+            Texture* texture =
+                picture.prepared
+                    ? TextureCache::get().add(path, Texture::fromPrepared(std::move(*picture.prepared),
+                                                                          Texture::readingFile(path)))
+                    : nullptr;
+            if (texture) {
+                presentation.present(texture);
+            } else {
+                logLine("Texture is corrupted");
+                files::remove(path);
+            }
+        });
 }
 
 void presentFromNetwork(const std::string& url, Presentation presentation, NodeUtils::DataCallback onData) {
@@ -172,12 +175,13 @@ Sprite* NodeUtils::getSpriteFromURL(const std::string& url, Size size, SpriteCal
 
 Sprite* NodeUtils::getSpriteFromURL_no_cache(const std::string& url, Size size, Vec2 anchor) {
     Sprite* placeholder = createPlaceholder(size);
-    downloadPicture(url, [url, presentation = Presentation{placeholder, size, anchor}](HttpResponse& response) {
-        decodeReply(response, presentation.size, false, [url, presentation](DecodedPicture picture) {
-            TextureCache::get().remove(url);
-            presentation.present(TextureCache::get().add(url, std::move(picture.texture)));
+    downloadPicture(
+        url, [url, presentation = Presentation{placeholder, size, anchor}](HttpResponse& response) {
+            decodeReply(response, presentation.size, false, [url, presentation](DecodedPicture picture) {
+                TextureCache::get().remove(url);
+                presentation.present(TextureCache::get().add(url, std::move(picture.texture)));
+            });
         });
-    });
     return placeholder;
 }
 

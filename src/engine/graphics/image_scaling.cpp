@@ -54,8 +54,10 @@ Image scaledDown(const Image& image, int width, int height) {
     std::vector<Sum> sums(width);
     for (int y = 0; y < height; ++y) {
         std::ranges::fill(sums, Sum{});
-        for (int row = firstOf(y, image.height(), height); row < firstOf(y + 1, image.height(), height); ++row) {
-            const auto line = image.pixels().subspan(static_cast<std::size_t>(row) * image.width(), image.width());
+        for (int row = firstOf(y, image.height(), height); row < firstOf(y + 1, image.height(), height);
+             ++row) {
+            const auto line =
+                image.pixels().subspan(static_cast<std::size_t>(row) * image.width(), image.width());
             for (int x = 0; x < image.width(); ++x) {
                 sums[columnOf[x]].add(line[x]);
             }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function<void(LoadedPicture)> onDone) {
+void loadPicture(Texture::Source read, Size most, bool keepsWhole,
+                 std::function<void(LoadedPicture)> onDone) {
     // Shared between the worker and the UI thread, which takes it over once the worker is done.
     const auto picture = std::make_shared<LoadedPicture>();
     Workers::run(
@@ -21,7 +22,8 @@ void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function
         [picture, onDone = std::move(onDone)] { onDone(std::move(*picture)); });
 }
 
-void decodePicture(std::string bytes, Size most, bool keepsWhole, std::function<void(DecodedPicture)> onDone) {
+void decodePicture(std::string bytes, Size most, bool keepsWhole,
+                   std::function<void(DecodedPicture)> onDone) {
     const auto encoded = std::make_shared<const std::string>(std::move(bytes));
     loadPicture(Texture::decoding(encoded), most, keepsWhole,
                 [encoded, onDone = std::move(onDone)](LoadedPicture picture) {

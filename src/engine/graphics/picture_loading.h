@@ -24,7 +24,8 @@ void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function
 /// What a worker made of the bytes of a picture.
 struct DecodedPicture {
     std::shared_ptr<const std::string> bytes;
-    /// Null if the bytes are no picture, or one too large for the device. It keeps the bytes to rebuild itself.
+    /// Null if the bytes are no picture, or one too large for the device. It keeps the bytes to rebuild
+    /// itself.
     RefPtr<Texture> texture;
     /// The picture as it was decoded, for a caller that asked to keep it.
     std::optional<Image> whole;

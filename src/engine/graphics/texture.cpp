@@ -83,8 +83,8 @@ Texture::Source Texture::readingFile(std::string path) {
 
 Texture::Prepared Texture::prepare(Image image, Size most) {
     const Size size{image.width(), image.height()};
-    const double scale = std::min({1.0, static_cast<double>(most.width) / size.width,
-                                   static_cast<double>(most.height) / size.height});
+    const double scale = std::min(
+        {1.0, static_cast<double>(most.width) / size.width, static_cast<double>(most.height) / size.height});
     if (scale < 1) {
         image = scaledDown(image, reducedSide(image.width(), scale), reducedSide(image.height(), scale));
     }
@@ -248,7 +248,8 @@ void Texture::createStorage(const void* pixels) {
         glBindTexture(GL_TEXTURE_2D, name_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth_, pixelHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth_, pixelHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
     } else if (pixels) {
         update(pixels);
     }
