@@ -225,6 +225,12 @@ std::string solidPicture(int width, int height, Color4B color, Image::Format for
     return image.encode(format);
 }
 
+void fillTheTextureBudget() {
+    Texture::startFrame();
+    std::vector<RefPtr<Texture>> others(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048) + 2);
+    std::ranges::generate(others, [] { return Texture::fromSource([] { return Image(2048, 2048); }); });
+}
+
 testing::Matcher<Color3B> IsColor(Color3B expected, int tolerance) {
     return ColorNear(expected, tolerance);
 }

@@ -113,6 +113,9 @@ private:
 std::string solidPicture(int width, int height, engine::Color4B color,
                          engine::Image::Format format = engine::Image::Format::Png);
 
+/// Makes every texture that is not drawn in this frame give up its pixels, as many other pictures would.
+void fillTheTextureBudget();
+
 testing::Matcher<engine::Color3B> IsColor(engine::Color3B expected, int tolerance = 3);
 testing::Matcher<engine::Vec2> IsNear(engine::Vec2 expected, float tolerance = 0.01F);
 testing::Matcher<engine::Size> IsSize(engine::Size expected, float tolerance = 0.01F);

@@ -25,13 +25,6 @@ constexpr Color3B kRed{255, 0, 0};
 constexpr Color3B kBlue{0, 0, 255};
 constexpr Vec2 kMiddle{400, 400};
 
-/// Makes every texture that is not drawn now give up its pixels.
-void fillTheTextureBudget() {
-    Texture::startFrame();
-    std::vector<RefPtr<Texture>> others(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048) + 2);
-    std::ranges::generate(others, [] { return Texture::fromSource([] { return Image(2048, 2048); }); });
-}
-
 Texture* textureOf(const Node* placeholder) {
     const auto* picture = dynamic_cast<const Sprite*>(placeholder->childByName("downloaded_sprite"));
     return picture ? picture->texture() : nullptr;
@@ -158,8 +151,9 @@ TEST_F(UrlPictureTest, AScreenThatLeavesBeforeItsPictureArrivesIsNotTouched) {
         const std::string path = leavesWhileDecoding ? "decoding.png" : "downloading.png";
         server.hold(path);
         const WeakPtr<Node> screen = scene().addChild(make<Node>());
-        const WeakPtr<Sprite> placeholder = screen.get()->addChild(NodeUtils::getSpriteFromURL(
-            server.url(path), {100, 100}, whileAlive(screen.get(), [](Sprite*) { ADD_FAILURE() << "told"; })));
+        const WeakPtr<Sprite> placeholder = screen.get()->addChild(
+            NodeUtils::getSpriteFromURL(server.url(path), {100, 100},
+                                        whileAlive(screen.get(), [](Sprite*) { ADD_FAILURE() << "told"; })));
         awaitRequests(path);
         if (leavesWhileDecoding) {
             server.release(path);

@@ -52,13 +52,6 @@ Image halvedPicture(int width, int height) {
     return image;
 }
 
-/// Makes every texture that is not drawn now give up its pixels.
-void fillTheBudget() {
-    Texture::startFrame();
-    std::vector<RefPtr<Texture>> others(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048) + 2);
-    std::ranges::generate(others, [] { return Texture::fromSource([] { return Image(2048, 2048); }); });
-}
-
 TEST_F(PicturesTest, AreSavedInTheFormatOfTheirExtension) {
     const Image image = *Image::decode(solidPicture(8, 4, {200, 100, 50, 128}));
     ASSERT_TRUE(image.save(dataPath("a.png")) && image.save(dataPath("a.jpg")));
@@ -153,7 +146,7 @@ TEST_F(PicturesTest, APicturePreparedForFewerPixelsIsDrawnAsTheWholeAndRebuildsA
         EXPECT_THAT(pixelAt({290, 100}), IsColor(kBlue));
     };
     expectHalves();
-    fillTheBudget();
+    fillTheTextureBudget();
     expectHalves();
     EXPECT_EQ(builds, 2);
     EXPECT_THAT(texture->pixelSize(), IsSize({100, 50}));
@@ -167,7 +160,7 @@ TEST_F(PicturesTest, AFileThatNoLongerHoldsThePictureRebuildsItBlank) {
     EXPECT_EQ(TextureCache::get().find(dataPath("still.png"))->keptBytes(), 0);
 
     files::write(dataPath("still.png"), solidPicture(4000, 2000, kBlue));
-    fillTheBudget();
+    fillTheTextureBudget();
     EXPECT_THAT(pixelAt({20, 10}), IsColor(kBlack));
 }
 
@@ -199,7 +192,8 @@ TEST_F(PicturesTest, TheCacheLetsGoOfTheLeastRecentSparePicturesBeyondItsLimits)
 
     const auto entries = static_cast<int>(TextureCache::kSpareEntries) + 10;
     for (int index = 0; index < entries; ++index) {
-        TextureCache::get().add("small" + std::to_string(index), Texture::fromSource([] { return Image(1, 1); }));
+        TextureCache::get().add("small" + std::to_string(index),
+                                Texture::fromSource([] { return Image(1, 1); }));
     }
     runFrame();
     std::size_t kept = 0;
