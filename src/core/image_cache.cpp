@@ -1,5 +1,7 @@
 #include "core/image_cache.h"
 
+#include <memory>
+
 #include "engine/base/hash.h"
 #include "engine/base/ui_thread.h"
 #include "engine/base/workers.h"
@@ -35,11 +37,9 @@ Texture::Source pixelsOf(Texture& texture) {
     return [image = readBack(texture)] { return image; };
 }
 
-void writePicture(const std::string& path, const std::optional<Image>& image, Image::Format format) {
-    if (const std::string bytes = image ? image->encode(format) : "";
-        !bytes.empty() && files::createDirectory(folderPath())) {
-        files::write(path, bytes);
-    }
+bool writePicture(const std::string& path, const std::optional<Image>& image, Image::Format format) {
+    const std::string bytes = image ? image->encode(format) : "";
+    return !bytes.empty() && files::createDirectory(folderPath()) && files::write(path, bytes);
 }
 
 }  // namespace
@@ -67,7 +67,15 @@ void ImageCache::saveImage(const std::string& url, Texture* texture, const std::
         files::remove(path);
     }
     UiThread::post([path, format, held = RefPtr(texture)] {
-        Workers::run([path, format, pixels = pixelsOf(*held)] { writePicture(path, pixels(), format); });
+        const auto isWritten = std::make_shared<bool>(false);
+        Workers::run([path, format, pixels = pixelsOf(*held),
+                      isWritten] { *isWritten = writePicture(path, pixels(), format); },
+                     // From then on the file gives the poster back, and the downloaded bytes can go.
+                     [path, isWritten, texture = WeakPtr<Texture>(held.get())] {
+                         if (const RefPtr<Texture> poster = texture.lock(); poster && *isWritten) {
+                             poster->rebuildFrom(Texture::readingFile(path));
+                         }
+                     });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "core/image_cache.h"
 #include "core/resource_manager.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/scene/sprite.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -48,6 +49,20 @@ TEST_F(PicturesTest, SavingAgainReplacesTheEntry) {
 
     finishWork();
     EXPECT_THAT(cachedBytes(), StartsWith("\xFF\xD8")) << "the signature of a JPEG";
+}
+
+TEST_F(PicturesTest, ASavedPosterLetsGoOfItsDownloadAndRebuildsFromTheFile) {
+    const RefPtr<Texture> poster = createPoster();
+    EXPECT_GT(poster->keptBytes(), 0);
+    ImageCache::saveImage(kPosterUrl, poster, "png");
+    finishWork();
+    EXPECT_EQ(poster->keptBytes(), 0);
+
+    files::write(ImageCache::getImagePath(kPosterUrl), test::solidPicture(5, 3, {0, 0, 255, 255}));
+    Sprite* sprite = scene().addChild(Sprite::create(poster));
+    sprite->setPosition({10, 10});
+    test::fillTheTextureBudget();
+    EXPECT_THAT(pixelAt({10, 10}), test::IsColor({0, 0, 255}));
 }
 
 TEST_F(PicturesTest, OnlyAPictureThatDecodesIsPreloadedAndOnlyOnce) {
