@@ -160,7 +160,7 @@ void ScrollThroughCatalogue(benchmark::State& state) {
 BENCHMARK(ScrollThroughCatalogue)->Arg(2000)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// As little compressible as a photograph's noise: at the largest side that the decoder takes, some 50 MB.
-std::string noisyPicture(int side = 4096) {
+std::string noisyPicture(int side) {
     Image image(side, side);
     std::mt19937 noise(side);
     for (Color4B& pixel : image.pixels()) {
@@ -171,15 +171,32 @@ std::string noisyPicture(int side = 4096) {
     return image.encode(Image::Format::Png);
 }
 
-/// An episode's thumbnail of 4,096 × 4,096 noisy pixels comes from the server and is stored, and then comes
-/// from the disk, while frames follow one another as on a screen. The budget is 8 ms for the longest frame.
+/// Soft gradients, which compress to a few hundred kilobytes, as drawings and plain backgrounds do.
+std::string smoothPicture(int side) {
+    Image image(side, side);
+    for (int y = 0; y < side; ++y) {
+        std::span<Color4B> row = image.row(y);
+        for (int x = 0; x < side; ++x) {
+            row[x] = {static_cast<std::uint8_t>(x / 16), static_cast<std::uint8_t>(y / 16),
+                      static_cast<std::uint8_t>((x + y) / 32), 255};
+        }
+    }
+    return image.encode(Image::Format::Png);
+}
+
+/// An episode's thumbnail of 4,096 × 4,096 pixels comes from the server and is stored, and then comes from
+/// the disk, while frames follow one another as on a screen: a smooth picture for 0, a noisy one for 1. The
+/// budget is 8 ms for the longest frame.
 void FrameWhileALargePictureArrives(benchmark::State& state) {
-    static const std::string kPicture = noisyPicture();
+    constexpr int kSide = 4096;
+    const std::string picture = state.range(0) == 0 ? smoothPicture(kSide) : noisyPicture(kSide);
     sample_server::Server site({});
-    site.setHook([](const sample_server::Request& request, const std::function<sample_server::Reply()>& answer) {
-        return request.path == "/large.png" ? sample_server::Reply{.body = kPicture, .contentType = "image/png"}
-                                            : answer();
-    });
+    site.setHook(
+        [&](const sample_server::Request& request, const std::function<sample_server::Reply()>& answer) {
+            return request.path == "/large.png"
+                       ? sample_server::Reply{.body = picture, .contentType = "image/png"}
+                       : answer();
+        });
     setenv("no_proxy", "*", 1);
     std::string directory = std::filesystem::temp_directory_path() / "velunar-benchmark-XXXXXX";
     files::setWritableDirectory(mkdtemp(directory.data()));
@@ -212,12 +229,12 @@ void FrameWhileALargePictureArrives(benchmark::State& state) {
         showPicture();  // from the disk
     }
     std::filesystem::remove_all(directory);
-    state.counters["bytes_MB"] = static_cast<double>(kPicture.size()) / (1 << 20);
+    state.counters["bytes_MB"] = static_cast<double>(picture.size()) / (1 << 20);
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["longest_ms"] = std::ranges::max(frames, {}, &FrameTime::wall).wall;
     state.counters["longest_cpu_ms"] = std::ranges::max(frames, {}, &FrameTime::processor).processor;
 }
-BENCHMARK(FrameWhileALargePictureArrives)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FrameWhileALargePictureArrives)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// From the key to the frame with the result, for each letter of a query whose first matches nearly every
 /// title. The budget is one frame, 16.7 ms.
