@@ -94,8 +94,9 @@ std::optional<Image::Format> cacheFormatOf(const std::string& url) {
     return mentions(".jpg") ? std::optional(Image::Format::Jpeg) : std::nullopt;
 }
 
-/// Has a worker write the picture, which takes seconds for a large one. From then on the texture rebuilds
-/// itself from the file and lets go of the downloaded bytes.
+/// Has a worker write the picture, which takes seconds for a large one. From then on a texture that holds the
+/// whole picture rebuilds itself from the file and lets go of the downloaded bytes; a reduced one keeps its
+/// own small copy, which is quicker to rebuild from.
 void cacheOnDisk(const std::string& url, Image whole, Texture* texture) {
     if (!files::createDirectory(cacheFolder())) {
         logLine("cannot create dir");
@@ -113,7 +114,8 @@ void cacheOnDisk(const std::string& url, Image whole, Texture* texture) {
             *isWritten = !bytes.empty() && files::write(path, bytes);
         },
         [path = cachePath(url), isWritten, texture = WeakPtr<Texture>(texture)] {
-            if (const RefPtr<Texture> held = texture.lock(); held && *isWritten) {
+            if (const RefPtr<Texture> held = texture.lock();
+                held && *isWritten && held->pixelSize() == held->size()) {
                 held->rebuildFrom(Texture::readingFile(path));
             }
         });

@@ -13,9 +13,14 @@
 namespace test {
 using namespace engine;
 using namespace velunar;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Eq;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Lt;
+using testing::Matcher;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -118,7 +123,6 @@ TEST_F(UrlPictureTest, WorkersDecodeAndStoreADownloadAndMemoryKeepsItAtTheSizeIt
     EXPECT_THAT(pixelAt(kMiddle), IsColor(kRed));
     EXPECT_THAT(texture->size(), IsSize({400, 300}));
     EXPECT_THAT(texture->pixelSize(), IsSize({100, 75}));
-    EXPECT_EQ(texture->keptBytes(), 0) << "it rebuilds itself from the disk";
     ASSERT_THAT(cacheFiles(), SizeIs(1));
     EXPECT_EQ(Image::decode(*files::read(cacheFiles().front()))->width(), 400);
     EXPECT_THAT(server.requests(), SizeIs(1));
@@ -171,16 +175,25 @@ TEST_F(UrlPictureTest, AScreenThatLeavesBeforeItsPictureArrivesIsNotTouched) {
     EXPECT_THAT(cacheFiles(), SizeIs(2));
 }
 
-TEST_F(UrlPictureTest, APictureThatGaveUpItsPixelsGetsThemBackFromTheDisk) {
-    server.reply("cover.png", solidPicture(100, 100, kRed));
-    show("cover.png");
-    finishRequests();
-    EXPECT_THAT(pixelAt(kMiddle), IsColor(kRed));
+TEST_F(UrlPictureTest, APictureThatGaveUpItsPixelsGetsThemFromTheDiskOrFromItsReducedCopy) {
+    // Had a reduced one decoded its file again, a large picture would hold up the frame that draws it.
+    for (const int side : {100, 400}) {
+        const std::string path = "cover" + std::to_string(side) + ".png";
+        server.reply(path, solidPicture(side, side, kRed));
+        Sprite* placeholder = show(path);
+        finishRequests();
+        EXPECT_THAT(pixelAt(kMiddle), IsColor(kRed));
+        const Matcher<std::size_t> kept =
+            side > 100 ? Matcher<std::size_t>(AllOf(Gt(0U), Lt(downloaded.size()))) : Eq(0U);
+        EXPECT_THAT(textureOf(placeholder)->keptBytes(), kept) << side;
 
-    files::write(cacheFiles().at(0), solidPicture(100, 100, kBlue));
-    fillTheTextureBudget();
-    EXPECT_THAT(pixelAt(kMiddle), IsColor(kBlue));
-    EXPECT_THAT(server.requests(), SizeIs(1));
+        files::write(cacheFiles().at(0), solidPicture(side, side, kBlue));
+        fillTheTextureBudget();
+        EXPECT_THAT(pixelAt(kMiddle), IsColor(side > 100 ? kRed : kBlue)) << side;
+        files::remove(cacheFiles().at(0));
+        placeholder->removeFromParent();
+    }
+    EXPECT_THAT(server.requests(), SizeIs(2));
 }
 
 TEST_F(UrlPictureTest, ADamagedCacheFileIsDeletedAndTheNextCallDownloads) {

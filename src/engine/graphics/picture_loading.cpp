@@ -5,6 +5,11 @@
 #include "engine/base/workers.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
+
+}  // namespace
 
 void loadPicture(Texture::Source read, Size most, bool keepsWhole,
                  std::function<void(LoadedPicture)> onDone) {
@@ -24,15 +29,20 @@ void loadPicture(Texture::Source read, Size most, bool keepsWhole,
 
 void decodePicture(std::string bytes, Size most, bool keepsWhole,
                    std::function<void(DecodedPicture)> onDone) {
-    const auto encoded = std::make_shared<const std::string>(std::move(bytes));
+    auto encoded = std::make_shared<const std::string>(std::move(bytes));
     loadPicture(Texture::decoding(encoded), most, keepsWhole,
-                [encoded, onDone = std::move(onDone)](LoadedPicture picture) {
+                [encoded, onDone = std::move(onDone)](LoadedPicture picture) mutable {
                     DecodedPicture decoded{.bytes = encoded, .whole = std::move(picture.whole)};
                     if (picture.prepared) {
                         decoded.texture = Texture::fromPrepared(std::move(*picture.prepared),
                                                                 Texture::decoding(encoded), encoded);
                     }
                     onDone(std::move(decoded));
+                    // Tens of megabytes take a frame's time to give back, so a worker lets go of them, unless
+                    // the texture keeps them.
+                    if (encoded->size() > kLargeBytes) {
+                        Workers::run([bytes = std::move(encoded)] {});
+                    }
                 });
 }
 

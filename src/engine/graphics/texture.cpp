@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kFramesUntilStale = 120;
+constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
 
 struct Residents {
     std::list<Texture*> byLastUse;
@@ -85,8 +86,12 @@ Texture::Prepared Texture::prepare(Image image, Size most) {
     const Size size{image.width(), image.height()};
     const double scale = std::min(
         {1.0, static_cast<double>(most.width) / size.width, static_cast<double>(most.height) / size.height});
+    std::shared_ptr<const std::string> reducedCopy;
     if (scale < 1) {
         image = scaledDown(image, reducedSide(image.width(), scale), reducedSide(image.height(), scale));
+        if (std::string bytes = image.encode(Image::Format::Png); !bytes.empty()) {
+            reducedCopy = std::make_shared<const std::string>(std::move(bytes));
+        }
     }
     const Coverage coverage = coverageOf(image);
     if (coverage != Coverage::Opaque) {
@@ -94,7 +99,10 @@ Texture::Prepared Texture::prepare(Image image, Size most) {
             pixel = pixel.premultiplied();
         }
     }
-    return {.pixels = std::move(image), .coverage = coverage, .size = size};
+    return {.pixels = std::move(image),
+            .coverage = coverage,
+            .size = size,
+            .reducedCopy = std::move(reducedCopy)};
 }
 
 RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
@@ -108,6 +116,10 @@ RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
     texture->pixelWidth_ = pixels.width();
     texture->pixelHeight_ = pixels.height();
     texture->coverage_ = prepared.coverage;
+    if (prepared.reducedCopy) {
+        source = decoding(prepared.reducedCopy);
+        encoded = std::move(prepared.reducedCopy);
+    }
     texture->source_ = std::move(source);
     texture->encoded_ = std::move(encoded);
     texture->createStorage(pixels.pixels().data());
@@ -117,7 +129,10 @@ RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
 void Texture::rebuildFrom(Source source) {
     source_ = std::move(source);
     // Tens of megabytes take a frame's time to give back, so a worker lets go of them.
-    Workers::run([bytes = std::move(encoded_)] {});
+    if (std::shared_ptr<const std::string> bytes = std::move(encoded_);
+        bytes && bytes->size() > kLargeBytes) {
+        Workers::run([bytes = std::move(bytes)] {});
+    }
 }
 
 RefPtr<Texture> Texture::create(Image image, Source source) {
@@ -184,16 +199,17 @@ std::size_t Texture::residentBytes() {
     return residents().bytes;
 }
 
-/// Blank if the source gives nothing, or a picture of another size: its file may have been replaced since.
+/// From the whole picture or from one as large as the pixels. Blank if the source gives nothing, or a picture
+/// of another size: its file may have been replaced since.
 Image Texture::rebuiltPixels() const {
     std::optional<Image> image = source_ ? source_() : std::nullopt;
+    if (image && image->width() == pixelWidth_ && image->height() == pixelHeight_) {
+        return std::move(*image);
+    }
     if (!image || image->width() != width_ || image->height() != height_) {
         return {pixelWidth_, pixelHeight_};
     }
-    if (pixelSize() != size()) {
-        return scaledDown(*image, pixelWidth_, pixelHeight_);
-    }
-    return std::move(*image);
+    return scaledDown(*image, pixelWidth_, pixelHeight_);
 }
 
 /// Gives the storage of a stale or evicted texture of this one's size, or 0. Reusing it matters where the

@@ -34,6 +34,9 @@ public:
         Image pixels;  // premultiplied unless opaque
         Coverage coverage = Coverage::Mixed;
         Size size;  // of the whole picture
+        /// The reduced pixels as a PNG, if the picture was reduced: rebuilding from them costs a fraction of
+        /// decoding the whole picture again, which for a large one would hold up the frame that draws it.
+        std::shared_ptr<const std::string> reducedCopy;
     };
 
     static constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
@@ -56,7 +59,8 @@ public:
     static Prepared prepare(Image image, Size most);
 
     /// Null for a size that cannot be had. The texture rebuilds itself from `source`, and keeps `encoded`
-    /// meanwhile: the bytes that `source` reads, if it reads any (see `keptBytes`).
+    /// meanwhile: the bytes that `source` reads, if it reads any (see `keptBytes`). A reduced picture
+    /// rebuilds itself from its reduced copy instead, and keeps that.
     static RefPtr<Texture> fromPrepared(Prepared prepared, Source source,
                                         std::shared_ptr<const std::string> encoded = nullptr);
 

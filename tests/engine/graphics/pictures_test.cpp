@@ -127,7 +127,7 @@ TEST_F(PicturesTest, AReducedCopyAveragesWhatItCoversAndLendsNoColourFromTranspa
     EXPECT_EQ(scaledDown(image, 10, 0).width(), 6) << "a copy is never larger";
 }
 
-TEST_F(PicturesTest, APicturePreparedForFewerPixelsIsDrawnAsTheWholeAndRebuildsAtItsOwnSize) {
+TEST_F(PicturesTest, APicturePreparedForFewerPixelsIsDrawnAsTheWholeAndRebuildsFromItsReducedCopy) {
     const std::string bytes = halvedPicture(400, 200).encode(Image::Format::Png);
     int builds = 0;
     const Texture::Source source = [&] {
@@ -148,8 +148,9 @@ TEST_F(PicturesTest, APicturePreparedForFewerPixelsIsDrawnAsTheWholeAndRebuildsA
     expectHalves();
     fillTheTextureBudget();
     expectHalves();
-    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(builds, 1) << "the whole picture was decoded again";
     EXPECT_THAT(texture->pixelSize(), IsSize({100, 50}));
+    EXPECT_EQ(Image::decode(bytes)->width(), 400);
 }
 
 TEST_F(PicturesTest, AFileThatNoLongerHoldsThePictureRebuildsItBlank) {
