@@ -18,14 +18,16 @@ struct LoadedPicture {
 };
 
 /// Has a worker call `read` and prepare what it gives for at most `most` pixels, so that nothing of it holds
-/// up a frame. `onDone` follows on the UI thread, where `Texture::fromPrepared` makes the texture.
-void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function<void(LoadedPicture)> onDone);
+/// up a frame. `onDone` follows on the UI thread, where `Texture::fromPrepared` makes the texture. See
+/// `Texture::prepare` for `encodedBytes`.
+void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function<void(LoadedPicture)> onDone,
+                 std::size_t encodedBytes = 0);
 
 /// What a worker made of the bytes of a picture.
 struct DecodedPicture {
     std::shared_ptr<const std::string> bytes;
-    /// Null if the bytes are no picture, or one too large for the device. It keeps the bytes to rebuild
-    /// itself.
+    /// Null if the bytes are no picture, or one too large for the device. It keeps the bytes, or a copy of
+    /// its pixels, to rebuild itself.
     RefPtr<Texture> texture;
     /// The picture as it was decoded, for a caller that asked to keep it.
     std::optional<Image> whole;

@@ -82,15 +82,17 @@ Texture::Source Texture::readingFile(std::string path) {
     };
 }
 
-Texture::Prepared Texture::prepare(Image image, Size most) {
+Texture::Prepared Texture::prepare(Image image, Size most, std::size_t encodedBytes) {
     const Size size{image.width(), image.height()};
     const double scale = std::min(
         {1.0, static_cast<double>(most.width) / size.width, static_cast<double>(most.height) / size.height});
-    std::shared_ptr<const std::string> reducedCopy;
     if (scale < 1) {
         image = scaledDown(image, reducedSide(image.width(), scale), reducedSide(image.height(), scale));
+    }
+    std::shared_ptr<const std::string> copy;
+    if (scale < 1 || encodedBytes > image.pixels().size_bytes()) {
         if (std::string bytes = image.encode(Image::Format::Png); !bytes.empty()) {
-            reducedCopy = std::make_shared<const std::string>(std::move(bytes));
+            copy = std::make_shared<const std::string>(std::move(bytes));
         }
     }
     const Coverage coverage = coverageOf(image);
@@ -99,10 +101,7 @@ Texture::Prepared Texture::prepare(Image image, Size most) {
             pixel = pixel.premultiplied();
         }
     }
-    return {.pixels = std::move(image),
-            .coverage = coverage,
-            .size = size,
-            .reducedCopy = std::move(reducedCopy)};
+    return {.pixels = std::move(image), .coverage = coverage, .size = size, .copy = std::move(copy)};
 }
 
 RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
@@ -116,9 +115,9 @@ RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
     texture->pixelWidth_ = pixels.width();
     texture->pixelHeight_ = pixels.height();
     texture->coverage_ = prepared.coverage;
-    if (prepared.reducedCopy) {
-        source = decoding(prepared.reducedCopy);
-        encoded = std::move(prepared.reducedCopy);
+    if (prepared.copy) {
+        source = decoding(prepared.copy);
+        encoded = std::move(prepared.copy);
     }
     texture->source_ = std::move(source);
     texture->encoded_ = std::move(encoded);

@@ -34,9 +34,9 @@ public:
         Image pixels;  // premultiplied unless opaque
         Coverage coverage = Coverage::Mixed;
         Size size;  // of the whole picture
-        /// The reduced pixels as a PNG, if the picture was reduced: rebuilding from them costs a fraction of
-        /// decoding the whole picture again, which for a large one would hold up the frame that draws it.
-        std::shared_ptr<const std::string> reducedCopy;
+        /// The pixels as a PNG, if that is cheaper to keep and to rebuild from than what they were read from
+        /// (see `prepare`).
+        std::shared_ptr<const std::string> copy;
     };
 
     static constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
@@ -55,12 +55,15 @@ public:
     static Source readingFile(std::string path);
 
     /// For any thread. Reduces `image` to fit into `most` pixels, if it is larger, and does the work on its
-    /// pixels that the UI thread would otherwise have to do.
-    static Prepared prepare(Image image, Size most);
+    /// pixels that the UI thread would otherwise have to do. It makes a copy of the pixels to rebuild from
+    /// when it reduces them, since decoding a large picture again would hold up the frame that draws it, and
+    /// when the picture was read from more bytes (`encodedBytes`) than its pixels take, which a server can
+    /// pad as it likes.
+    static Prepared prepare(Image image, Size most, std::size_t encodedBytes = 0);
 
     /// Null for a size that cannot be had. The texture rebuilds itself from `source`, and keeps `encoded`
-    /// meanwhile: the bytes that `source` reads, if it reads any (see `keptBytes`). A reduced picture
-    /// rebuilds itself from its reduced copy instead, and keeps that.
+    /// meanwhile: the bytes that `source` reads, if it reads any (see `keptBytes`). If `prepare` made a copy,
+    /// the texture rebuilds itself from that instead, and keeps it.
     static RefPtr<Texture> fromPrepared(Prepared prepared, Source source,
                                         std::shared_ptr<const std::string> encoded = nullptr);
 

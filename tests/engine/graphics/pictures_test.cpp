@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include "engine/graphics/image_scaling.h"
+#include "engine/graphics/picture_loading.h"
 #include "engine/graphics/sprite_frames.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/sprite.h"
@@ -163,6 +164,20 @@ TEST_F(PicturesTest, AFileThatNoLongerHoldsThePictureRebuildsItBlank) {
     files::write(dataPath("still.png"), solidPicture(4000, 2000, kBlue));
     fillTheTextureBudget();
     EXPECT_THAT(pixelAt({20, 10}), IsColor(kBlack));
+}
+
+TEST_F(PicturesTest, ADownloadPaddedBeyondItsPixelsKeepsACopyOfThemInstead) {
+    const std::string padding(std::size_t{1} << 20, '.');
+    RefPtr<Texture> texture;
+    decodePicture(solidPicture(20, 10, kRed) + padding,
+                  [&texture](DecodedPicture picture) { texture = std::move(picture.texture); });
+    finishWork();
+    ASSERT_TRUE(texture);
+    EXPECT_LE(texture->keptBytes(), std::size_t{4} * 20 * 10);
+
+    scene().addChild(Sprite::create(texture))->setPosition({10, 5});
+    fillTheTextureBudget();
+    EXPECT_THAT(pixelAt({10, 5}), IsColor(kRed));
 }
 
 TEST_F(PicturesTest, TheCacheLetsGoOfTheLeastRecentSparePicturesBeyondItsLimits) {
