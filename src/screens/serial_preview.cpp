@@ -168,9 +168,11 @@ void SerialPreview::startSerial(Widget* /*sender*/, TouchPhase phase) {
     }
     VelunarApiManager::getInstance()->setCurrentPreviewInfo(title_);
     if (const std::optional<SceneType> page = pageOf(title_.media_type)) {
-        if (replace_scene) {
+        // The only screen is never a page to replace: the server may have ended the session under an open
+        // search, and the login screen that took the page's place must stay below the new page.
+        if (replace_scene && SceneManager::getScenesStackSize() > 1) {
             SceneManager::replacePushedScene(*page);
-        } else if (title_.in_history) {
+        } else if (title_.in_history && !replace_scene) {
             resumeWatching();
         } else {
             SceneManager::pushScene(*page);

@@ -1,6 +1,8 @@
 #include "account/feedback_scene.h"
 #include "account/login_scene.h"
+#include "core/scene_manager.h"
 #include "journeys/journey_test.h"
+#include "screens/serial_preview.h"
 
 namespace test {
 namespace {
@@ -66,6 +68,26 @@ TEST_F(AccountJourney, WhoeverSignsInNextSeesNothingOfTheFormerUser) {
     EXPECT_TRUE(findText("Нет фильмов добавленных в Избранное."));
     openProfile();
     EXPECT_TRUE(findText("Гость из Google"));
+}
+
+/// The server may end the session while the search is open over a title page. The login screen then takes the
+/// page's place below it, and a result must not take the login screen's.
+TEST_F(AccountJourney, AResultFoundAfterTheServerEndsTheSessionLeavesTheLoginScreenBelowIt) {
+    choose(scrolledTo(findText("Night Train North")));
+    choose(findIcon("lupa.png"));
+    type("against");
+    site.setHook([](const sample_server::Request& request, const auto& answer) {
+        return request.path.ends_with("get_user_info.php")
+                   ? sample_server::Reply{.body = R"({"error":"not_signed_in"})"}
+                   : answer();
+    });
+    comeBackLater();
+    ASSERT_TRUE(find<LoginScene>());
+
+    choose(find<SerialPreview>());
+    EXPECT_EQ(SceneManager::getScenesStackSize(), 2);
+    goBack();
+    EXPECT_TRUE(find<LoginScene>());
 }
 
 }  // namespace

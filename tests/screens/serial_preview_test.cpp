@@ -211,6 +211,7 @@ TEST_F(TileTest, OddTitlesKeepTheTileInShapeAndThePosterInItsFolder) {
 }
 
 TEST_F(TileTest, SimilarTitlesStandInRowsUnderAHeadingAndReplaceThePage) {
+    SceneManager::pushScene(SceneType::StartEmpty);  // the title page, above the catalogue
     Layout* block = SceneManager::getCurrLayer()->addChild(NodeUtils::createSimilarLayout(450));
     NodeUtils::showSimilarPreviews(block, std::vector(7, film), 10);
 
@@ -226,7 +227,7 @@ TEST_F(TileTest, SimilarTitlesStandInRowsUnderAHeadingAndReplaceThePage) {
 
     tap(tiles[6]);
     EXPECT_EQ(shownBlankScreen(), SceneType::AboutFilm);
-    EXPECT_EQ(SceneManager::getScenesStackSize(), 1);
+    EXPECT_EQ(SceneManager::getScenesStackSize(), 2);
 }
 
 }  // namespace
