@@ -21,10 +21,7 @@ struct ErrorManager {
 /// Everything that a decode fills in. libjpeg leaves a failed step by a long jump, which would skip the
 /// destructors of whatever that step had made, so the step makes nothing and keeps it all here.
 struct Decoding {
-    explicit Decoding(std::string_view bytes) {
-        source.next_input_byte = reinterpret_cast<const JOCTET*>(bytes.data());
-        source.bytes_in_buffer = bytes.size();
-    }
+    explicit Decoding(std::string_view bytes);
 
     jpeg_decompress_struct info{};
     ErrorManager errors{};
@@ -90,20 +87,29 @@ void convertCmyk(Image& image, bool isInverted) {
     }
 }
 
+Decoding::Decoding(std::string_view bytes) {
+    source.next_input_byte = reinterpret_cast<const JOCTET*>(bytes.data());
+    source.bytes_in_buffer = bytes.size();
+    source.init_source = ignoreStep;
+    source.fill_input_buffer = endInput;
+    source.skip_input_data = skipInput;
+    source.resync_to_restart = jpeg_resync_to_restart;
+    source.term_source = ignoreStep;
+    progress.progress_monitor = limitScans;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = fail;
+    errors.manager.emit_message = failOnDamage;
+    errors.manager.output_message = ignoreMessage;
+}
+
 /// False when the file is no picture that we would show.
 bool read(Decoding& decoding) {
     jpeg_decompress_struct& info = decoding.info;
     if (setjmp(decoding.errors.jump) != 0) {
         return false;
     }
-    jpeg_create_decompress(&info);
-    decoding.source.init_source = ignoreStep;
-    decoding.source.fill_input_buffer = endInput;
-    decoding.source.skip_input_data = skipInput;
-    decoding.source.resync_to_restart = jpeg_resync_to_restart;
-    decoding.source.term_source = ignoreStep;
+    jpeg_create_decompress(&info);  // which clears the source and the progress monitor
     info.src = &decoding.source;
-    decoding.progress.progress_monitor = limitScans;
     info.progress = &decoding.progress;
 
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
@@ -137,10 +143,6 @@ bool read(Decoding& decoding) {
 
 std::optional<Image> decodeJpeg(std::string_view bytes) {
     Decoding decoding(bytes);
-    decoding.info.err = jpeg_std_error(&decoding.errors.manager);
-    decoding.errors.manager.error_exit = fail;
-    decoding.errors.manager.emit_message = failOnDamage;
-    decoding.errors.manager.output_message = ignoreMessage;
     const bool isRead = read(decoding);
     jpeg_destroy_decompress(&decoding.info);
     return isRead ? std::move(decoding.image) : std::nullopt;
