@@ -120,6 +120,7 @@ TEST_F(TileTest, PostersThatLieAreRefusedAtOnceAndAGoodOneAfterThemIsShown) {
         EXPECT_FALSE(TextureCache::get().find(posterUrl)) << picture.name;
         EXPECT_FALSE(ImageCache::isImageCached(posterUrl)) << picture.name;
     }
+    screenshot("refused-poster");
     server.reply("poster", solidPicture(30, 45, kPosterColor, Image::Format::Jpeg));
     show(film);
     EXPECT_THAT(posterColor(), IsColor(kPosterColor));
