@@ -33,7 +33,8 @@ std::string soundOutputs() {
 }
 
 /// A clip on https fetches nothing in the clear: its play list may name no plain http address, and as ffmpeg
-/// cannot be told to follow a redirect only to https, neither the clip nor its segments follow any.
+/// cannot be told to follow a redirect only to https, neither the clip nor what its play list names follows
+/// any. The session has followed those of the clip's own address already, with a client that can.
 std::string networkRules(const MediaSource& source) {
     return hasScheme(source.location(), "https")
                ? "protocol_whitelist=[https,httpproxy,tcp,tls,crypto],max_redirects=0"

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/media/mpv_renderer.h"
+#include "engine/net/url.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,10 @@ constexpr double kEndMarginShare = 0.01;
 
 bool isPrematureEnd(double position, double duration) {
     return duration - position > std::max(kEndMarginSeconds, duration * kEndMarginShare);
+}
+
+std::unique_ptr<RedirectFollower> followerFor(const MediaSource& source) {
+    return hasScheme(source.location(), "https") ? std::make_unique<RedirectFollower>(source) : nullptr;
 }
 
 /// Brings a core in line with the wishes and keeps its status, one step at a time.
@@ -97,7 +102,9 @@ private:
 }  // namespace
 
 MpvSession::MpvSession(MpvSetup setup, std::function<void()> onChange)
-    : onChange_(std::move(onChange)), status_{.position = setup.startSeconds} {
+    : onChange_(std::move(onChange)),
+      follower_(followerFor(setup.source)),
+      status_{.position = setup.startSeconds} {
     thread_ = std::jthread([this, setup = std::move(setup)](const std::stop_token& stop) {
         play(setup, stop);
         MpvStatus last = status();
@@ -127,7 +134,14 @@ void MpvSession::wake(void* session) {
     self.woken_.notify_one();
 }
 
-void MpvSession::play(const MpvSetup& setup, const std::stop_token& stop) {
+void MpvSession::play(MpvSetup setup, const std::stop_token& stop) {
+    if (follower_) {
+        std::optional<MediaSource> destination = follower_->follow(stop);
+        if (!destination) {
+            return;
+        }
+        setup.source = std::move(*destination);
+    }
     std::optional<MpvHandle> mpv = MpvHandle::create(setup);
     if (!mpv) {
         return;

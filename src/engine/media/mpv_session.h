@@ -3,11 +3,13 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "engine/media/frame_exchange.h"
 #include "engine/media/mpv_handle.h"
+#include "engine/media/redirect_follower.h"
 
 namespace engine {
 
@@ -33,7 +35,7 @@ struct MpvStatus {
 };
 
 /// The life of an mpv core on a thread of its own, since making, steering and destroying one can all block.
-/// Other threads only leave wishes and read the status.
+/// Other threads only leave wishes and read the status. It is made and destroyed on the UI thread.
 class MpvSession {
 public:
     /// `onChange` runs on the session's threads: for a new status, a new picture, and once it has finished.
@@ -50,11 +52,12 @@ public:
 
 private:
     static void wake(void* session);
-    void play(const MpvSetup& setup, const std::stop_token& stop);
+    void play(MpvSetup setup, const std::stop_token& stop);
     MpvWishes awaitWork(bool isAdvancing, const std::stop_token& stop);
     void publish(const MpvStatus& status);
 
     std::function<void()> onChange_;
+    std::unique_ptr<RedirectFollower> follower_;  // of an https source
     FrameExchange frames_;
     std::atomic<bool> hasFinished_ = false;
 

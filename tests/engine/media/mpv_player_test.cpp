@@ -1,3 +1,5 @@
+#include "engine/media/mpv_player.h"
+
 #include <filesystem>
 
 #include "engine/media/music_track.h"
@@ -12,6 +14,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 std::string clipFile(const std::string& name) {
     return files::read(clipDirectory() + name).value();
@@ -19,6 +22,10 @@ std::string clipFile(const std::string& name) {
 
 std::string playlistOf(const std::string& segmentUrl) {
     return "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" + segmentUrl + "\n#EXT-X-ENDLIST\n";
+}
+
+Reply redirectTo(const std::string& url, int status = 302) {
+    return {.status = status, .headers = {{"Location", url}}};
 }
 
 /// Real decoding, in real time.
@@ -56,6 +63,16 @@ protected:
     }
 
     bool opensUrl(const std::string& url) { return opens(MediaSource::fromUrl(url)); }
+
+    /// Makes the certificates of these TLS servers the only ones trusted.
+    void trust(std::initializer_list<const LoopbackServer*> servers) {
+        std::string authorities;
+        for (const LoopbackServer* secure : servers) {
+            authorities += secure->certificate();
+        }
+        files::write(dataPath("ca.pem"), authorities);
+        HttpClient::getInstance()->setCaFile(dataPath("ca.pem"));
+    }
 };
 
 class MpvFormatTest : public MpvTest, public testing::WithParamInterface<const char*> {};
@@ -117,14 +134,22 @@ TEST_P(MpvFormatTest, AStreamThatBreaksOffPausesInsteadOfCompleting) {
 }
 
 TEST_F(MpvTest, AServerThatNeverAnswersBlocksNothing) {
-    server.hold("clip");
-    play(server.url("media/clip.mp4"));
-    awaitRequests("clip");
-    playback.seekTo(3);
-    EXPECT_EQ(playback.position(), 3);
-    EXPECT_FALSE(playback.isPlaying());
-    playback.stop();
-    EXPECT_THAT(events, ElementsAre(PlaybackEvent::Stopped));
+    LoopbackServer secure({.usesTls = true});
+    trust({&secure});
+    HttpClient::getInstance()->setTimeouts(3600);
+    for (LoopbackServer* silent : {&server, &secure}) {
+        silent->hold("clip");
+        play(silent->url("media/clip.mp4"));
+        runUntil([&] { return !silent->requestsTo("clip").empty(); });
+        playback.seekTo(3);
+        EXPECT_EQ(playback.position(), 3);
+        EXPECT_FALSE(playback.isPlaying());
+        playback.stop();
+        EXPECT_THAT(events, ElementsAre(PlaybackEvent::Stopped));
+        events.clear();
+        // A session that waited for the silent server would hold this up for the hour of its time-outs.
+        MpvPlayer::shutDownAll();
+    }
 }
 
 TEST_F(MpvTest, OnlyATrustedCertificateWillDoForAClipOrItsSegments) {
@@ -143,26 +168,48 @@ TEST_F(MpvTest, OnlyATrustedCertificateWillDoForAClipOrItsSegments) {
 
 TEST_F(MpvTest, AClipOnHttpsIsNeverFetchedInTheClear) {
     LoopbackServer secure({.usesTls = true});
+    LoopbackServer signer({.usesTls = true});
     secure.serveFiles("media", clipDirectory());
-    files::write(dataPath("ca.pem"), secure.certificate());
-    HttpClient::getInstance()->setCaFile(dataPath("ca.pem"));
-    const auto redirect = [](int status, const std::string& url) {
-        return Reply{.status = status, .headers = {{"Location", url}}};
-    };
+    trust({&secure, &signer});
     secure.reply("mixed.m3u8", playlistOf(server.url("media/clip0.ts")));
-    secure.replyWith("down.ts", redirect(302, server.url("media/clip0.ts")));
+    secure.replyWith("down.ts", redirectTo(server.url("media/clip0.ts")));
     secure.reply("hop.m3u8", playlistOf(secure.url("down.ts")));
+    signer.replyWith("signed.mp4", redirectTo(secure.url("down.mp4")));
+    signer.replyWith("signed.m3u8", redirectTo(secure.url("down.m3u8")));
+    secure.replyWith("down.m3u8", redirectTo(server.url("media/clip.m3u8")));
     for (const int status : {301, 302, 303, 307, 308}) {
-        secure.replyWith("down.mp4", redirect(status, server.url("media/clip.mp4")));
+        secure.replyWith("down.mp4", redirectTo(server.url("media/clip.mp4"), status));
         EXPECT_FALSE(opensUrl(secure.url("down.mp4"))) << status;
     }
-    EXPECT_FALSE(opensUrl(secure.url("mixed.m3u8")));
-    EXPECT_FALSE(opensUrl(secure.url("hop.m3u8")));
+    for (const std::string& url : {secure.url("mixed.m3u8"), secure.url("hop.m3u8"), signer.url("signed.mp4"),
+                                   signer.url("signed.m3u8")}) {
+        EXPECT_FALSE(opensUrl(url)) << url;
+    }
     EXPECT_THAT(server.requests(), IsEmpty());
 
-    server.replyWith("up.mp4", redirect(302, secure.url("media/clip.mp4")));
+    server.replyWith("up.mp4", redirectTo(secure.url("media/clip.mp4")));
     EXPECT_TRUE(opensUrl(server.url("up.mp4")));
     EXPECT_TRUE(opensUrl(secure.url("media/clip.m3u8")));
+}
+
+TEST_F(MpvTest, AClipOnHttpsFollowsRedirectsThatStayOnHttps) {
+    LoopbackServer signer({.usesTls = true});
+    LoopbackServer store({.usesTls = true});
+    store.serveFiles("media", clipDirectory());
+    trust({&signer, &store});
+    signer.replyWith("signed.mp4", redirectTo(store.url("media/clip.mp4")));
+    signer.replyWith("twice.mp4", redirectTo(signer.url("signed.mp4"), 301));
+    // Its segments are named relative to where the play list really is.
+    signer.replyWith("signed.m3u8", redirectTo(store.url("media/clip.m3u8"), 307));
+
+    for (const char* path : {"signed.mp4", "twice.mp4"}) {
+        store.forgetRequests();
+        EXPECT_TRUE(opensUrl(signer.url(path))) << path;
+        EXPECT_THAT(store.requestsTo("clip.mp4"), Not(IsEmpty())) << path;
+    }
+    EXPECT_TRUE(opensUrl(signer.url("signed.m3u8")));
+    EXPECT_THAT(store.requestsTo("clip0.ts"), Not(IsEmpty()));
+    EXPECT_THAT(signer.requestsTo(".ts"), IsEmpty());
 }
 
 TEST_F(MpvTest, WhatAServerSendsCannotNameALocalFileOrAnotherProtocol) {
