@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/base/ui_thread.h"
 #include "engine/net/http_transfer.h"
 #include "engine/net/transfer_thread.h"
@@ -18,6 +19,8 @@ struct Lane {
     int capacity = 0;
     int running = 0;
     std::deque<std::unique_ptr<HttpTransfer>> waiting;
+
+    bool isEmpty() const { return running == 0 && waiting.empty(); }
 };
 
 Lane takeAll(Lane& lane) {
@@ -47,15 +50,22 @@ public:
         advance(lane);
     }
 
+    /// Made when the first of its requests comes, and let go once the last has completed.
+    Lane& sequence(const std::string& name) {
+        return sequences_.try_emplace(name, Lane{.capacity = 1}).first->second;
+    }
+
     /// Nothing waits in a lane unless something runs in it.
     bool isIdle() const { return running_.empty(); }
 
     void abandonAll() {
         thread_.reset();
         ++epoch_;
+        reportUnfinishedSequences();
         // Destroyed last: letting go of a callback may send another request.
         const auto abandoned = std::exchange(running_, {});
         const std::array lanes{takeAll(queued), takeAll(immediate), takeAll(bulk)};
+        const auto sequences = std::exchange(sequences_, {});
     }
 
 private:
@@ -95,10 +105,20 @@ private:
         }
     }
 
+    /// A sequence carries changes whose order matters, which the user has often been shown as made already,
+    /// so one that is given up must not go unmentioned. The line names the sequence and quotes no request.
+    void reportUnfinishedSequences() const {
+        for (const auto& [name, lane] : sequences_) {
+            logLine("left unfinished at the end: %s (%d sent without a reply, %zu not sent)", name.c_str(),
+                    lane.running, lane.waiting.size());
+        }
+    }
+
     void complete(CURL* handle, CURLcode result) {
         const Running finished = std::move(running_.extract(handle).mapped());
         --finished.lane->running;
         advance(*finished.lane);
+        std::erase_if(sequences_, [](const auto& entry) { return entry.second.isEmpty(); });
         HttpResponse response = finished.transfer->finish(result);
         if (reachabilityListener && (result == CURLE_OK || couldNotConnect(handle, result))) {
             reachabilityListener(result == CURLE_OK);
@@ -110,6 +130,8 @@ private:
 
     /// Those without a handle are all under null, and leave it in the order in which they came.
     std::multimap<CURL*, Running> running_;
+    /// By name; a map keeps the lanes where the running requests point.
+    std::map<std::string, Lane> sequences_;
     std::optional<TransferThread> thread_;
     unsigned epoch_ = 0;  // tells the completions of abandoned transfers from those of later ones
 };
@@ -128,7 +150,9 @@ void HttpClient::send(HttpRequest request) {
 }
 
 void HttpClient::sendImmediate(HttpRequest request) {
-    Lane& lane = request.isBulk ? dispatcher_->bulk : dispatcher_->immediate;
+    Lane& lane = !request.sequence.empty() ? dispatcher_->sequence(request.sequence)
+                 : request.isBulk          ? dispatcher_->bulk
+                                           : dispatcher_->immediate;
     dispatcher_->add(lane, std::move(request), timeouts_);
 }
 

@@ -19,7 +19,8 @@ public:
 
     /// Queued requests go one at a time, in order.
     void send(HttpRequest request);
-    /// Goes side by side with whatever else is under way.
+    /// Goes side by side with whatever else is under way, except for the requests of its own sequence, if it
+    /// names one: these take their turns, one at a time.
     void sendImmediate(HttpRequest request);
 
     void setTimeoutForRead(int seconds) { timeouts_.read = seconds; }
@@ -40,6 +41,7 @@ public:
     bool drain(std::chrono::milliseconds limit);
 
     /// Abandons what is left, without calling back, and closes the connections. For the end of the program.
+    /// Each sequence that it cuts short gets a line in the log.
     void shutDown();
 
 private:

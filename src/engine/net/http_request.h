@@ -41,6 +41,11 @@ struct HttpRequest {
     /// Set it on pictures and whatever else is asked for by the dozen. Such immediate requests take turns on
     /// a few connections, so that no other request waits behind them.
     bool isBulk = false;
+    /// Immediate requests that name the same sequence go one at a time, in the order in which they were
+    /// handed over, and wait for nothing else: for changes whose order matters to the server, such as two
+    /// quick taps on one switch. Empty for none. The end of the program names in the log each sequence
+    /// that it cuts short.
+    std::string sequence;
     HttpCallback callback;
 };
 

@@ -246,6 +246,41 @@ TEST_F(HttpClientTest, QueuedRequestsWaitTheirTurnWhileImmediateOnesPass) {
     EXPECT_THAT(completedTags(), ElementsAre("urgent", "first", "second"));
 }
 
+TEST_F(HttpClientTest, ASequenceGoesOneAtATimeAndWaitsForNothingElse) {
+    server.hold("queued");
+    server.hold("first");
+    client.send(get("queued"));
+    for (const auto& [path, sequence] : {std::pair("first", "a"), {"second", "a"}, {"other", "b"}}) {
+        client.sendImmediate(recorded({.url = server.url(path), .tag = path, .sequence = sequence}));
+    }
+    awaitRequests("first");
+    runUntil([&] { return !responses.empty(); });
+    EXPECT_THAT(completedTags(), ElementsAre("other"));
+    EXPECT_THAT(server.requestsTo("second"), IsEmpty());
+
+    server.release("first");
+    runUntil([&] { return responses.size() == 3; });
+    EXPECT_THAT(completedTags(), ElementsAre("other", "first", "second"));
+    server.release("queued");
+    finishRequests();
+}
+
+TEST_F(HttpClientTest, ShuttingDownNamesEachSequenceThatItCutsShort) {
+    server.reply("done", "{}");
+    client.sendImmediate({.url = server.url("done"), .sequence = "finished"});
+    finishRequests();
+    server.hold("held");
+    for (int i = 0; i < 2; ++i) {
+        client.sendImmediate({.url = server.url("held"), .sequence = "marks of title 7"});
+    }
+    client.send({.url = server.url("held")});
+    awaitRequests("held", 2);
+    client.shutDown();
+    EXPECT_THAT(logText(), HasSubstr("left unfinished at the end: marks of title 7 (1 sent without a reply, "
+                                     "1 not sent)\n"));
+    EXPECT_THAT(logText(), Not(HasSubstr("end: finished")));
+}
+
 TEST_F(HttpClientTest, AFloodOfPicturesHoldsUpNoOtherRequest) {
     server.hold("picture");
     for (int i = 0; i < 100; ++i) {
