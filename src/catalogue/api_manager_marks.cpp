@@ -10,9 +10,16 @@ using namespace engine;
 
 namespace {
 
-/// The screens show a mark as soon as it is tapped and do not wait for the reply. Two quick taps must reach
-/// the server in their order, or it keeps the opposite of what is shown, so marks stand in the queue.
-constexpr RequestPolicy kMarkRequest{kCatalogueRequest.timeoutSeconds, Dispatch::Queued};
+/// The screens show a mark as soon as it is tapped and do not wait for the reply, so a mark goes out at once,
+/// whatever else is under way, and the exit waits for it as for the queue. Two quick taps must still reach
+/// the server in their order, or it keeps the opposite of what is shown: the marks of one title take turns.
+constexpr RequestPolicy kMarkRequest{kCatalogueRequest.timeoutSeconds, Dispatch::Immediate};
+
+void sendMark(const std::string& url, int movieId, HttpCallback onReply) {
+    sendRequest(
+        {.url = url, .sequence = "marks of title " + std::to_string(movieId), .callback = std::move(onReply)},
+        kMarkRequest);
+}
 
 /// The first object of `array` whose member `key` is `id`.
 JsonView findById(JsonView array, std::string_view key, int id) {
@@ -57,8 +64,8 @@ void correctCachedEpisode(const std::string& slug, int postId, bool isWatched) {
 }  // namespace
 
 void VelunarApiManager::requestToggleLike(int movieId, const LikeCallback& onOk, const Callback& onFail) {
-    sendGet(Query::api("api2/dedoda/toggleLike").add("movie_id", movieId).addStats(), kMarkRequest,
-            [=, this](const HttpResponse& response) { onHttpRequestToggleLike(response, onOk, onFail); });
+    sendMark(Query::api("api2/dedoda/toggleLike").add("movie_id", movieId).addStats(), movieId,
+             [=, this](const HttpResponse& response) { onHttpRequestToggleLike(response, onOk, onFail); });
 }
 
 void VelunarApiManager::onHttpRequestToggleLike(const Response& response, const LikeCallback& onOk,
@@ -86,10 +93,10 @@ void VelunarApiManager::requestToggleWatched(const std::string& slug, int movieI
         return;
     }
     Query url = Query::api("api2/dedoda/toggleWatched").addStats();
-    sendGet(url.add("movie_id", movieId).addId("post_id", postId).add("watched", watched), kMarkRequest,
-            [=, this](const HttpResponse& response) {
-                onHttpRequestToggleWatched(response, slug, movieId, postId);
-            });
+    sendMark(url.add("movie_id", movieId).addId("post_id", postId).add("watched", watched), movieId,
+             [=, this](const HttpResponse& response) {
+                 onHttpRequestToggleWatched(response, slug, movieId, postId);
+             });
 }
 
 void VelunarApiManager::onHttpRequestToggleWatched(const Response& response, const std::string& slug,

@@ -79,32 +79,40 @@ TEST_F(WatchingTest, ProgressReportsWaitForEachOtherButHoldUpNothingElse) {
     EXPECT_THAT(lastTarget(), EndsWith("tc=60"));
 }
 
-TEST_F(WatchingTest, QuickTapsOnAMarkReachTheServerInTheirOrderWhileOtherRequestsPass) {
-    catalogue.previews = {{.movie_id = 7}};
+TEST_F(WatchingTest, QuickTapsOnAMarkReachTheServerInTheirOrderAndNothingElseHoldsThemUp) {
+    catalogue.previews = {{.movie_id = 7}, {.movie_id = 8}};
     const auto liked = std::make_shared<std::atomic<int>>(0);
     const auto watched = std::make_shared<std::atomic<int>>(0);
-    server.handle("toggleLike", [liked](const ReceivedRequest&) {
-        return Reply{.body = R"({"movie_id": 7, "is_favorite": )" + std::to_string(liked->fetch_xor(1) ^ 1) +
-                             "}"};
+    server.handle("toggleLike", [liked](const ReceivedRequest& request) {
+        const std::string id = request.parameter("movie_id");
+        const int isFavorite = id == "7" ? liked->fetch_xor(1) ^ 1 : 1;
+        return Reply{.body =
+                         R"({"movie_id": )" + id + R"(, "is_favorite": )" + std::to_string(isFavorite) + "}"};
     });
     server.handle("toggleWatched", [watched](const ReceivedRequest& request) {
         *watched = std::stoi(request.parameter("watched"));
         return Reply{.body = R"({"is_watched": )" + request.parameter("watched") + "}"};
     });
-    server.hold("dedoda/toggle");
+    // The queue stands still behind a report that gets no answer.
+    server.hold("updateProgress");
+    catalogue.requestSendProgress(9, kNoId, 30);
+    awaitRequests("updateProgress");
+    server.hold("movie_id=7&");
     catalogue.requestToggleLike(7, onOk(), onFail);
     catalogue.requestToggleLike(7, onOk(), onFail);
     catalogue.requestToggleWatched("up", 7, kNoId, 1);
     catalogue.requestToggleWatched("up", 7, kNoId, 0);
-    awaitRequests("dedoda/toggle");
-    catalogue.requestVideoUrl("up", 7, 0, 0, 0, onOk(), onFail);
+    awaitRequests("movie_id=7&");
+    catalogue.requestToggleLike(8, onOk(), onFail);
     runUntil([&] { return !answers.empty(); });
-    EXPECT_THAT(server.requestsTo("dedoda/toggle"), SizeIs(1));
+    EXPECT_TRUE(catalogue.previews[1].is_favorite);
+    EXPECT_THAT(server.requestsTo("movie_id=7&"), SizeIs(1));
 
-    server.release("dedoda/toggle");
+    server.release("movie_id=7&");
+    server.release("updateProgress");
     finishRequests();
     std::vector<std::string> sent;
-    for (const ReceivedRequest& request : server.requestsTo("dedoda/toggle")) {
+    for (const ReceivedRequest& request : server.requestsTo("movie_id=7&")) {
         sent.push_back(request.target.substr(0, request.target.find('?')) + " " +
                        request.parameter("watched"));
     }

@@ -154,6 +154,13 @@ std::vector<std::string> JourneyTest::mail() {
     return mail_;
 }
 
+void JourneyTest::closeWindow() {
+    send({.type = SDL_QUIT});
+    EXPECT_FALSE(desktop.handleEvents());
+    desktop.shutDown();
+    isLaunched_ = false;
+}
+
 void JourneyTest::sendWindowEvent(SDL_WindowEventID event) {
     send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(event)}});
 }

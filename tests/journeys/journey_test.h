@@ -49,6 +49,9 @@ public:
     void minimizeWindow() { sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED); }
     void restoreWindow() { sendWindowEvent(SDL_WINDOWEVENT_RESTORED); }
 
+    /// Closes the window, and returns once the host has done what it does before the program ends.
+    void closeWindow();
+
     /// Scrolls the page, if need be, until the node is in the middle of the window.
     engine::Node* scrolledTo(engine::Node* node);
 

@@ -144,6 +144,37 @@ TEST_F(FilmPageTest, TheWatchedMarkAnswersAtOnceAndFollowsThePlayer) {
     EXPECT_TRUE(findText("ПРОСМОТРЕН"));
 }
 
+TEST_F(FilmPageTest, QuickTapsOnTheMarksGoOutAtOnceAndReachTheServerInTheirOrder) {
+    catalogue.previews = {film};
+    open(film);
+    // The queue stands still behind a report that gets no answer.
+    server.hold("updateProgress");
+    catalogue.requestSendProgress(film.movie_id, kNoId, 30);
+    server.hold("dedoda/toggle");
+    tapText("НЕ ПРОСМОТРЕН");
+    tapText("ПРОСМОТРЕН");
+    tap(findPicture("ZudedeVuvorodVelunar/like_icon_off.png"));
+    EXPECT_TRUE(findText("НЕ ПРОСМОТРЕН"));
+    EXPECT_TRUE(findPicture("ZudedeVuvorodVelunar/like_icon_on.png"));
+    awaitRequests("dedoda/toggle");
+    bool isAnswered = false;
+    catalogue.requestVideoUrl(
+        film.slug, film.movie_id, 0, 0, 0, [&](auto&&...) { isAnswered = true; }, [&] { isAnswered = true; });
+    runUntil([&] { return isAnswered; });
+    EXPECT_THAT(server.requestsTo("dedoda/toggle"), SizeIs(1));
+
+    server.release("dedoda/toggle");
+    server.release("updateProgress");
+    finishRequests();
+    std::vector<std::string> sent;
+    for (const ReceivedRequest& request : server.requestsTo("dedoda/toggle")) {
+        sent.push_back(request.target.substr(0, request.target.find('?')) + " " +
+                       request.parameter("watched"));
+    }
+    EXPECT_THAT(sent, ElementsAre("/api2/dedoda/toggleWatched 1", "/api2/dedoda/toggleWatched 0",
+                                  "/api2/dedoda/toggleLike "));
+}
+
 TEST_F(FilmPageTest, OnlyAStillThatLoadedOpensEnlarged) {
     server.reply("s6_large.jpg", solidPicture(32, 18, kStillColor));
     open(film);
