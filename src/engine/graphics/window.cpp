@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
@@ -41,6 +42,8 @@ std::unique_ptr<Window> Window::open(const std::string& title) {
     const Options& wanted = options();
     SDL_Window* window = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // The picture library readies its writers on first use, which two workers must not do at once.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         requestSurface(wanted.surface);
         window = SDL_CreateWindow((title.empty() ? wanted.title : title).c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, truncateToInt(wanted.visibleSize.width),
