@@ -62,17 +62,16 @@ void ImageCache::saveImage(const std::string& url, Texture* texture, const std::
     }
     const std::string path = getImagePath(url);
     const Image::Format format = ext == "jpg" ? Image::Format::Jpeg : Image::Format::Png;
-    // Asked first, since even a needless removal waits for the workers that are writing into the folder.
-    if (files::exists(path)) {
-        files::remove(path);
-    }
-    UiThread::post([path, format, held = RefPtr(texture)] {
+    // A JPEG would give the poster back changed, so a poster rebuilds from a PNG only.
+    const bool rebuildsFromFile = format == Image::Format::Png && texture->pixelSize() == texture->size();
+    UiThread::post([path, format, rebuildsFromFile, held = RefPtr(texture)] {
         const auto isWritten = std::make_shared<bool>(false);
         Workers::run([path, format, pixels = pixelsOf(*held),
                       isWritten] { *isWritten = writePicture(path, pixels(), format); },
                      // From then on the file gives the poster back, and the downloaded bytes can go.
-                     [path, isWritten, texture = WeakPtr<Texture>(held.get())] {
-                         if (const RefPtr<Texture> poster = texture.lock(); poster && *isWritten) {
+                     [path, isWritten, rebuildsFromFile, texture = WeakPtr<Texture>(held.get())] {
+                         if (const RefPtr<Texture> poster = texture.lock();
+                             poster && *isWritten && rebuildsFromFile) {
                              poster->rebuildFrom(Texture::readingFile(path));
                          }
                      });

@@ -17,9 +17,10 @@ public:
     static std::string getImagePath(const std::string& url);
     static std::string getHashedFilename(const std::string& url);
 
-    /// Drops the old entry at once and has a worker write the new one from the next frame on: a JPEG if
-    /// `ext` is "jpg", else a PNG. A failure leaves no entry. Once the entry is written, the texture rebuilds
-    /// itself from it and lets go of the bytes that it was decoded from.
+    /// Has a worker write the entry from the next frame on: a JPEG if `ext` is "jpg", else a PNG. The new
+    /// entry replaces the old one in one step, and a failure keeps the old one. Once a PNG is written, a
+    /// texture that holds the whole picture rebuilds itself from it and lets go of the bytes that it was
+    /// decoded from; the JPEG is no exact copy, so the texture keeps them.
     static void saveImage(const std::string& url, engine::Texture* texture, const std::string& ext);
 };
 

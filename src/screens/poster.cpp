@@ -1,5 +1,7 @@
 #include "screens/poster.h"
 
+#include <cmath>
+
 #include "core/ascii.h"
 #include "core/image_cache.h"
 #include "engine/graphics/picture_loading.h"
@@ -15,20 +17,16 @@ namespace {
 
 constexpr char kPlaceholder[] = "ZudedeVuvorodVelunar/alphaPixel.png";
 
-/// Null if the picture has to be downloaded. A damaged file is deleted, so that the download replaces it.
-Texture* findKeptPicture(const std::string& url) {
+/// A stored picture read back for a smaller place would be drawn blurred in this one.
+Texture* findKeptPicture(const std::string& url, Size size) {
     if (Texture* downloaded = TextureCache::get().find(url)) {
         return downloaded;
     }
-    if (!ImageCache::isImageCached(url)) {
-        return nullptr;
-    }
-    const std::string path = ImageCache::getImagePath(url);
-    Texture* stored = TextureCache::get().load(path);
-    if (!stored) {
-        files::remove(path);
-    }
-    return stored;
+    Texture* stored = TextureCache::get().find(ImageCache::getImagePath(url));
+    return stored && stored->pixelSize().width >= std::floor(size.width) &&
+                   stored->pixelSize().height >= std::floor(size.height)
+               ? stored
+               : nullptr;
 }
 
 /// Null for a kind of picture that the image cache does not keep.
@@ -46,11 +44,28 @@ Poster::Poster(std::string url, float width) : url_(std::move(url)) {
     Node::setContentSize({width, width * kHeightPerWidth});
     SpriteUrl* sprite = addChild(SpriteUrl::create());
     sprite->setAnchor(anchor::kBottomLeft);
-    if (sprite->initWithCachedTexture(findKeptPicture(url_))) {
+    if (sprite->initWithCachedTexture(findKeptPicture(url_, contentSize()))) {
         showPreviewImage(sprite);
+    } else if (ImageCache::isImageCached(url_)) {
+        readStored(sprite);
     } else {
         download(sprite);
     }
+}
+
+/// A worker reads the picture for no more pixels than the poster shows, since a large one would hold up the
+/// frames for long. A damaged file is deleted, and the download replaces it.
+void Poster::readStored(SpriteUrl* sprite) {
+    const std::string path = ImageCache::getImagePath(url_);
+    TextureCache::get().loadInBackground(path, contentSize(),
+                                         whileAlive(this, [this, sprite, path](Texture* texture) {
+                                             if (sprite->initWithCachedTexture(texture)) {
+                                                 showPreviewImage(sprite);
+                                             } else {
+                                                 files::remove(path);
+                                                 download(sprite);
+                                             }
+                                         }));
 }
 
 void Poster::download(SpriteUrl* sprite) {

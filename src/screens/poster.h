@@ -21,6 +21,7 @@ public:
     Poster(std::string url, float width);
 
 private:
+    void readStored(SpriteUrl* sprite);
     void download(SpriteUrl* sprite);
     void previewImageDownloaded(SpriteUrl* sprite);
     void showPreviewImage(SpriteUrl* sprite);

@@ -94,9 +94,16 @@ std::optional<Image::Format> cacheFormatOf(const std::string& url) {
     return mentions(".jpg") ? std::optional(Image::Format::Jpeg) : std::nullopt;
 }
 
+/// Whether the file that `cacheOnDisk` writes gives the texture back pixel for pixel: only a PNG does, and
+/// only of a picture with nothing to lose by being stored without its alpha.
+bool isRebuiltExactly(const Texture& texture, Image::Format format) {
+    return format == Image::Format::Png && texture.coverage() == Texture::Coverage::Opaque &&
+           texture.pixelSize() == texture.size();
+}
+
 /// Has a worker write the picture, which takes seconds for a large one. From then on a texture that holds the
-/// whole picture rebuilds itself from the file and lets go of the downloaded bytes; a reduced one keeps its
-/// own small copy, which is quicker to rebuild from.
+/// whole picture, and that the file gives back as it was, rebuilds itself from the file and lets go of the
+/// downloaded bytes; any other keeps what it rebuilds from, a reduced one its own small copy.
 void cacheOnDisk(const std::string& url, Image whole, Texture* texture) {
     if (!files::createDirectory(cacheFolder())) {
         logLine("cannot create dir");
@@ -106,6 +113,7 @@ void cacheOnDisk(const std::string& url, Image whole, Texture* texture) {
     if (!format) {
         return;
     }
+    const bool rebuildsFromFile = isRebuiltExactly(*texture, *format);
     const auto isWritten = std::make_shared<bool>(false);
     Workers::run(
         [path = cachePath(url), format = *format, image = std::move(whole), isWritten]() mutable {
@@ -113,29 +121,22 @@ void cacheOnDisk(const std::string& url, Image whole, Texture* texture) {
             const std::string bytes = image.encode(format);
             *isWritten = !bytes.empty() && files::write(path, bytes);
         },
-        [path = cachePath(url), isWritten, texture = WeakPtr<Texture>(texture)] {
-            if (const RefPtr<Texture> held = texture.lock();
-                held && *isWritten && held->pixelSize() == held->size()) {
+        [path = cachePath(url), isWritten, rebuildsFromFile, texture = WeakPtr<Texture>(texture)] {
+            if (const RefPtr<Texture> held = texture.lock(); held && *isWritten && rebuildsFromFile) {
                 held->rebuildFrom(Texture::readingFile(path));
             }
         });
 }
 
 void presentFromDisk(const std::string& path, const Presentation& presentation) {
-    loadPicture(
-        Texture::readingFile(path), presentation.size, false, [path, presentation](LoadedPicture picture) {
-            Texture* texture =
-                picture.prepared
-                    ? TextureCache::get().add(path, Texture::fromPrepared(std::move(*picture.prepared),
-                                                                          Texture::readingFile(path)))
-                    : nullptr;
-            if (texture) {
-                presentation.present(texture);
-            } else {
-                logLine("Texture is corrupted");
-                files::remove(path);
-            }
-        });
+    TextureCache::get().loadInBackground(path, presentation.size, [path, presentation](Texture* texture) {
+        if (texture) {
+            presentation.present(texture);
+        } else {
+            logLine("Texture is corrupted");
+            files::remove(path);
+        }
+    });
 }
 
 void presentFromNetwork(const std::string& url, Presentation presentation, NodeUtils::DataCallback onData) {

@@ -1,6 +1,7 @@
 #include "core/image_cache.h"
 #include "core/resource_manager.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
@@ -41,14 +42,33 @@ TEST_F(PicturesTest, ASavedPosterIsOnDiskUpright) {
     EXPECT_EQ(saved->at(0, 2).a, 0);
 }
 
-TEST_F(PicturesTest, SavingAgainReplacesTheEntry) {
+TEST_F(PicturesTest, SavingAgainReplacesTheEntryWithoutAMomentWithoutOne) {
     ImageCache::saveImage(kPosterUrl, createPoster(), "png");
     finishWork();
+    const std::string first = cachedBytes();
     ImageCache::saveImage(kPosterUrl, createPoster(), "jpg");
-    EXPECT_FALSE(ImageCache::isImageCached(kPosterUrl));
+    EXPECT_EQ(cachedBytes(), first);
 
     finishWork();
     EXPECT_THAT(cachedBytes(), StartsWith("\xFF\xD8")) << "the signature of a JPEG";
+}
+
+TEST_F(PicturesTest, ASaveThatFailsKeepsTheEntryThatAPosterRebuildsFrom) {
+    const RefPtr<Texture> poster = createPoster();
+    ImageCache::saveImage(kPosterUrl, poster, "png");
+    finishWork();
+    // Its picture can be had once, for the texture, and never again.
+    const RefPtr<Texture> lost = Texture::fromSource([isFirst = std::make_shared<bool>(true)] {
+        return std::exchange(*isFirst, false) ? std::optional(Image(5, 3)) : std::nullopt;
+    });
+    ImageCache::saveImage(kPosterUrl, lost, "png");
+    finishWork();
+
+    scene().addChild(Sprite::create(poster))->setPosition({10.5F, 10.5F});
+    test::fillTheTextureBudget();
+    pixelAt({10, 10});
+    finishWork();
+    EXPECT_THAT(pixelAt({10, 11}), test::IsColor({255, 0, 0}));
 }
 
 TEST_F(PicturesTest, ASavedPosterLetsGoOfItsDownloadAndRebuildsFromTheFile) {
@@ -62,7 +82,24 @@ TEST_F(PicturesTest, ASavedPosterLetsGoOfItsDownloadAndRebuildsFromTheFile) {
     Sprite* sprite = scene().addChild(Sprite::create(poster));
     sprite->setPosition({10, 10});
     test::fillTheTextureBudget();
+    pixelAt({10, 10});
+    finishWork();
     EXPECT_THAT(pixelAt({10, 10}), test::IsColor({0, 0, 255}));
+}
+
+TEST_F(PicturesTest, APosterSavedAsAJpegRebuildsAsItWasTransparencyIncluded) {
+    scene().addChild(ColorLayer::create(kWhite));
+    const RefPtr<Texture> poster = createPoster();
+    ImageCache::saveImage(kPosterUrl, poster, "jpg");
+    finishWork();
+    ASSERT_TRUE(ImageCache::isImageCached(kPosterUrl));
+
+    scene().addChild(Sprite::create(poster))->setPosition({10.5F, 10.5F});
+    test::fillTheTextureBudget();
+    pixelAt({10, 10});
+    finishWork();
+    EXPECT_THAT(pixelAt({10, 11}), test::IsColor({255, 0, 0}, 0));
+    EXPECT_THAT(pixelAt({10, 9}), test::IsColor({255, 255, 255}, 0)) << "a transparent pixel";
 }
 
 TEST_F(PicturesTest, OnlyAPictureThatDecodesIsPreloadedAndOnlyOnce) {

@@ -79,6 +79,22 @@ TEST_F(TileTest, APosterIsDownloadedOnceAndComesFromTheDiskInALaterRun) {
     EXPECT_THAT(server.requestsTo("poster"), SizeIs(1));
 }
 
+TEST_F(TileTest, AStoredPosterIsReadByAWorkerForNoMorePixelsThanItShows) {
+    const std::string path = ImageCache::getImagePath(posterUrl);
+    ASSERT_TRUE(files::createDirectory(dataPath("image_cache")) &&
+                files::write(path, solidPicture(1200, 1800, kPosterColor)));
+    SceneManager::loadScene(SceneType::StartEmpty);
+    tile = SceneManager::getCurrLayer()->addChild(SerialPreview::create(300, film));
+    EXPECT_FALSE(TextureCache::get().find(path)) << "read on the UI thread";
+
+    finishWork();
+    EXPECT_THAT(posterColor(), IsColor(kPosterColor));
+    const Texture* texture = TextureCache::get().find(path);
+    ASSERT_TRUE(texture);
+    EXPECT_LE(texture->pixelSize().width, find<Poster>()->width());
+    EXPECT_THAT(server.requestsTo("poster"), IsEmpty());
+}
+
 TEST_F(TileTest, ADamagedPosterFileIsReplaced) {
     const std::string path = ImageCache::getImagePath(posterUrl);
     ASSERT_TRUE(files::createDirectory(dataPath("image_cache")) && files::write(path, "damaged"));

@@ -189,11 +189,42 @@ TEST_F(UrlPictureTest, APictureThatGaveUpItsPixelsGetsThemFromTheDiskOrFromItsRe
 
         files::write(cacheFiles().at(0), solidPicture(side, side, kBlue));
         fillTheTextureBudget();
+        pixelAt(kMiddle);
+        finishWork();
         EXPECT_THAT(pixelAt(kMiddle), IsColor(side > 100 ? kRed : kBlue)) << side;
         files::remove(cacheFiles().at(0));
         placeholder->removeFromParent();
     }
     EXPECT_THAT(server.requests(), SizeIs(2));
+}
+
+TEST_F(UrlPictureTest, ATransparentPictureRebuildsAsItWasWhateverItsAddressSays) {
+    scene().addChild(ColorLayer::create(kWhite));
+    // Red on the left, and on the right a green that nobody is to see.
+    Image picture(100, 100);
+    for (int y = 0; y < 100; ++y) {
+        std::ranges::fill(picture.row(y).first(50), Color4B(kRed));
+        std::ranges::fill(picture.row(y).subspan(50), Color4B(0, 255, 0, 0));
+    }
+    for (const char* path : {"half.png", "half.jpg"}) {
+        SCOPED_TRACE(path);
+        server.reply(path, picture.encode(Image::Format::Png));
+        Sprite* placeholder = show(path);
+        finishWork();
+        const auto expectAsDownloaded = [this] {
+            EXPECT_THAT(pixelAt(kMiddle - Vec2{25, 0}), IsColor(kRed, 0));
+            EXPECT_THAT(pixelAt(kMiddle + Vec2{25, 0}), IsColor(kWhite, 0));
+        };
+        expectAsDownloaded();
+        ASSERT_THAT(cacheFiles(), SizeIs(1));
+
+        fillTheTextureBudget();
+        pixelAt(kMiddle);
+        finishWork();
+        expectAsDownloaded();
+        placeholder->removeFromParent();
+        files::remove(cacheFiles().at(0));
+    }
 }
 
 TEST_F(UrlPictureTest, ADamagedCacheFileIsDeletedAndTheNextCallDownloads) {

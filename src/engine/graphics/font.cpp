@@ -80,7 +80,7 @@ RefPtr<Texture> Font::render(const std::string& text) {
     WeakPtr<Texture>& shared = textures_[text];
     RefPtr<Texture> texture = shared.lock();
     if (!texture) {
-        texture = Texture::fromSource([this, text] { return rasterize(text); });
+        texture = Texture::fromSource([this, text] { return rasterize(text); }, Texture::Rebuild::InPlace);
         shared = texture;
     }
     return texture;

@@ -120,8 +120,11 @@ Image Renderer::readPixels() {
 
 void Renderer::drawPicture(const Transform& transform, const Rect& rect, const Rect& area, Color4B tint,
                            Paint paint) {
-    const Texture& texture = *paint.texture;
-    if (tint.a == 0 || texture.coverage() == Texture::Coverage::Blank) {
+    Texture& texture = *paint.texture;
+    // Only a texture that shows is asked for its pixels, and while they are being made again it shows
+    // nothing rather than its empty storage.
+    if (tint.a == 0 || texture.coverage() == Texture::Coverage::Blank || !isVisible(transform, rect) ||
+        texture.use() == 0) {
         return;
     }
     const Color4B color = paint.blend == Blend::Premultiplied ? tint.premultiplied() : tint;

@@ -21,6 +21,7 @@ struct Residents {
     std::list<Texture*> byLastUse;
     std::size_t bytes = 0;
     std::uint64_t frame = 1;
+    bool isAnyRebuilt = false;
 };
 
 Residents& residents() {
@@ -50,6 +51,36 @@ int reducedSide(int side, double scale) {
     return std::max(1, static_cast<int>(std::ceil(side * scale - 1e-6)));
 }
 
+void premultiply(Image& image, Texture::Coverage coverage) {
+    if (coverage != Texture::Coverage::Opaque) {
+        for (Color4B& pixel : image.pixels()) {
+            pixel = pixel.premultiplied();
+        }
+    }
+}
+
+/// For any thread. From the whole picture or from one as large as the pixels. Blank if the source gives
+/// nothing, or a picture of another size: its file may have been replaced since.
+Image rebuiltPixels(const Texture::Source& source, Size whole, Size pixels) {
+    const int width = truncateToInt(pixels.width);
+    const int height = truncateToInt(pixels.height);
+    std::optional<Image> image = source ? source() : std::nullopt;
+    if (image && image->width() == width && image->height() == height) {
+        return std::move(*image);
+    }
+    if (!image || Size(image->width(), image->height()) != whole) {
+        return {width, height};
+    }
+    return scaledDown(*image, width, height);
+}
+
+/// Tens of megabytes take a frame's time to give back, so a worker lets go of them.
+void letGoOf(Image image) {
+    if (image.pixels().size_bytes() > kLargeBytes) {
+        Workers::run([image = std::move(image)] {});
+    }
+}
+
 }  // namespace
 
 RefPtr<Texture> Texture::fromEncoded(std::string bytes) {
@@ -66,9 +97,13 @@ RefPtr<Texture> Texture::fromEncoded(std::string bytes, Image image) {
     return texture;
 }
 
-RefPtr<Texture> Texture::fromSource(Source source) {
+RefPtr<Texture> Texture::fromSource(Source source, Rebuild rebuild) {
     std::optional<Image> image = source();
-    return image ? create(std::move(*image), std::move(source)) : nullptr;
+    RefPtr<Texture> texture = image ? create(std::move(*image), std::move(source)) : nullptr;
+    if (texture) {
+        texture->rebuild_ = rebuild;
+    }
+    return texture;
 }
 
 Texture::Source Texture::decoding(std::shared_ptr<const std::string> bytes) {
@@ -96,11 +131,7 @@ Texture::Prepared Texture::prepare(Image image, Size most, std::size_t encodedBy
         }
     }
     const Coverage coverage = coverageOf(image);
-    if (coverage != Coverage::Opaque) {
-        for (Color4B& pixel : image.pixels()) {
-            pixel = pixel.premultiplied();
-        }
-    }
+    premultiply(image, coverage);
     return {.pixels = std::move(image), .coverage = coverage, .size = size, .copy = std::move(copy)};
 }
 
@@ -122,6 +153,7 @@ RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
     texture->source_ = std::move(source);
     texture->encoded_ = std::move(encoded);
     texture->createStorage(pixels.pixels().data());
+    letGoOf(std::move(prepared.pixels));
     return texture;
 }
 
@@ -181,8 +213,11 @@ void Texture::update(const void* pixels) {
 }
 
 unsigned Texture::use() {
-    if (name_ == 0) {
-        upload(rebuiltPixels());
+    if (name_ == 0 && rebuild_ == Rebuild::InPlace) {
+        upload(rebuiltPixels(source_, size(), pixelSize()));
+    } else if (name_ == 0) {
+        startRebuilding();
+        return 0;
     }
     std::list<Texture*>& order = residents().byLastUse;
     order.splice(order.end(), order, place_);
@@ -198,17 +233,39 @@ std::size_t Texture::residentBytes() {
     return residents().bytes;
 }
 
-/// From the whole picture or from one as large as the pixels. Blank if the source gives nothing, or a picture
-/// of another size: its file may have been replaced since.
-Image Texture::rebuiltPixels() const {
-    std::optional<Image> image = source_ ? source_() : std::nullopt;
-    if (image && image->width() == pixelWidth_ && image->height() == pixelHeight_) {
-        return std::move(*image);
+bool Texture::takeRebuilt() {
+    return std::exchange(residents().isAnyRebuilt, false);
+}
+
+/// Once: a texture that is drawn again while a worker is at it waits for the same pixels.
+void Texture::startRebuilding() {
+    if (std::exchange(isRebuilding_, true)) {
+        return;
     }
-    if (!image || image->width() != width_ || image->height() != height_) {
-        return {pixelWidth_, pixelHeight_};
+    // Shared between the worker and the UI thread, which takes it over once the worker is done.
+    const auto pixels = std::make_shared<Image>(1, 1);
+    Workers::run(
+        [pixels, source = source_, whole = size(), reduced = pixelSize(), coverage = coverage_] {
+            *pixels = rebuiltPixels(source, whole, reduced);
+            premultiply(*pixels, coverage);
+        },
+        [pixels, texture = WeakPtr<Texture>(this)] {
+            if (const RefPtr<Texture> held = texture.lock()) {
+                held->takeRebuiltPixels(std::move(*pixels));
+            } else {
+                letGoOf(std::move(*pixels));
+            }
+        });
+}
+
+void Texture::takeRebuiltPixels(Image pixels) {
+    isRebuilding_ = false;
+    if (name_ == 0) {
+        createStorage(pixels.pixels().data());
+        lastDrawnFrame_ = residents().frame;  // it is wanted on screen, so the next newcomer leaves it be
+        residents().isAnyRebuilt = true;
     }
-    return scaledDown(*image, pixelWidth_, pixelHeight_);
+    letGoOf(std::move(pixels));
 }
 
 /// Gives the storage of a stale or evicted texture of this one's size, or 0. Reusing it matters where the
@@ -248,11 +305,7 @@ Texture* Texture::findStale(Size size) {
 }
 
 void Texture::upload(Image image) {
-    if (coverage_ != Coverage::Opaque) {
-        for (Color4B& pixel : image.pixels()) {
-            pixel = pixel.premultiplied();
-        }
-    }
+    premultiply(image, coverage_);
     createStorage(image.pixels().data());
 }
 

@@ -20,6 +20,10 @@ namespace engine {
 /// been out of sight also hands its storage to a newcomer of its size: fresh memory costs several times as
 /// much as decoding a picture into it.
 ///
+/// When a texture that gave up its pixels is next drawn, a worker makes them again, and until they are
+/// back, a frame or more later, the texture draws nothing; the stage draws again once they are. Text is
+/// made again in place, since it is quick to make and its library belongs to the UI thread.
+///
 /// A texture may hold fewer pixels than the picture that it stands for, when it is never drawn larger
 /// than that: its size stays the picture's, so that whoever draws it sees no difference.
 class Texture : public Ref {
@@ -28,6 +32,9 @@ public:
     using Source = std::function<std::optional<Image>()>;
     enum class Filter { Nearest, Linear };
     enum class Coverage { Opaque, Mixed, Blank };
+    /// Where a texture makes its pixels again. `InPlace` also lets the source hold what belongs to the UI
+    /// thread.
+    enum class Rebuild { OnWorker, InPlace };
 
     /// A picture that a worker has made ready, so that the UI thread only has to hand it over.
     struct Prepared {
@@ -48,7 +55,7 @@ public:
     static RefPtr<Texture> fromEncoded(std::string bytes, Image image);
 
     /// Null when `source` gives nothing.
-    static RefPtr<Texture> fromSource(Source source);
+    static RefPtr<Texture> fromSource(Source source, Rebuild rebuild = Rebuild::OnWorker);
 
     /// Sources for any thread: the picture in `bytes`, or in the file at `path` as it is when called.
     static Source decoding(std::shared_ptr<const std::string> bytes);
@@ -63,7 +70,7 @@ public:
 
     /// Null for a size that cannot be had. The texture rebuilds itself from `source`, and keeps `encoded`
     /// meanwhile: the bytes that `source` reads, if it reads any (see `keptBytes`). If `prepare` made a copy,
-    /// the texture rebuilds itself from that instead, and keeps it.
+    /// the texture rebuilds itself from that instead, and keeps it. A worker lets go of large pixels.
     static RefPtr<Texture> fromPrepared(Prepared prepared, Source source,
                                         std::shared_ptr<const std::string> encoded = nullptr);
 
@@ -100,11 +107,15 @@ public:
     /// Replaces the pixels of an allocated texture: tightly packed RGBA, whose alpha an opaque one ignores.
     void update(const void* pixels);
 
-    /// The GL name, with the pixels in place. Counts as being drawn in this frame.
+    /// The GL name, with the pixels in place, or 0 while they are being made again. Counts as being drawn in
+    /// this frame.
     unsigned use();
 
     /// From here on, the textures drawn so far may give up their pixels.
     static void startFrame();
+
+    /// Whether a texture has got its pixels back since the last call.
+    static bool takeRebuilt();
     static std::size_t residentBytes();
 
 private:
@@ -112,7 +123,8 @@ private:
     static Texture* findStale(Size size);
 
     std::size_t byteSize() const { return std::size_t{4} * pixelWidth_ * pixelHeight_; }
-    Image rebuiltPixels() const;
+    void startRebuilding();
+    void takeRebuiltPixels(Image pixels);
     void upload(Image image);
     unsigned makeRoom() const;
     void createStorage(const void* pixels);
@@ -127,6 +139,8 @@ private:
     Coverage coverage_ = Coverage::Mixed;
     Filter filter_ = Filter::Linear;
     Source source_;
+    Rebuild rebuild_ = Rebuild::OnWorker;
+    bool isRebuilding_ = false;
     std::shared_ptr<const std::string> encoded_;
     unsigned name_ = 0;
     std::uint64_t lastDrawnFrame_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
+#include "engine/graphics/picture_loading.h"
 
 namespace engine {
 
@@ -20,6 +21,16 @@ Texture* TextureCache::load(const std::string& path) {
         report("cannot load the picture %s", path.c_str());
     }
     return texture;
+}
+
+void TextureCache::loadInBackground(const std::string& path, Size most,
+                                    std::function<void(Texture*)> onLoaded) {
+    loadPicture(Texture::readingFile(path), most, false,
+                [this, path, onLoaded = std::move(onLoaded)](LoadedPicture picture) {
+                    onLoaded(picture.prepared ? add(path, Texture::fromPrepared(std::move(*picture.prepared),
+                                                                                Texture::readingFile(path)))
+                                              : nullptr);
+                });
 }
 
 Texture* TextureCache::find(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,12 @@ public:
     /// The picture in a file, read on first use. Null, with a line in the log, if it is missing or corrupt;
     /// for an asset that line is a warning. The texture reads the file again to rebuild itself.
     Texture* load(const std::string& path);
+
+    /// The same for a picture from outside, such as one that was downloaded and stored: a worker reads and
+    /// decodes it, for at most `most` pixels (see `loadPicture`), and `onLoaded` follows on the UI thread
+    /// with the texture, which the cache keeps under `path`. Null, and no line in the log, if the file is
+    /// missing or no picture.
+    void loadInBackground(const std::string& path, Size most, std::function<void(Texture*)> onLoaded);
 
     Texture* find(const std::string& key);
 

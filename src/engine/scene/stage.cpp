@@ -84,6 +84,9 @@ void Stage::run(const std::function<bool()>& handleEvents) {
 
 void Stage::update() {
     UiThread::runPosted();
+    if (Texture::takeRebuilt()) {
+        requestRedraw();
+    }
     const double now = Clock::now();
     const double elapsed = std::clamp(now - std::exchange(lastUpdate_, now), 0.0, kLongestFrame);
     if (isAnimating_) {

@@ -1,9 +1,13 @@
+#include <thread>
+
 #include <SDL_image.h>
 
+#include "engine/base/workers.h"
 #include "engine/graphics/image_scaling.h"
 #include "engine/graphics/picture_loading.h"
 #include "engine/graphics/sprite_frames.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
@@ -62,6 +66,11 @@ TEST_F(PicturesTest, AreSavedInTheFormatOfTheirExtension) {
     const Color4B fromJpeg = Image::decode(*files::read(dataPath("a.jpg")))->at(7, 3);
     EXPECT_THAT(fromJpeg.rgb(), IsColor({200, 100, 50}));
     EXPECT_EQ(fromJpeg.a, 255);
+}
+
+TEST_F(PicturesTest, TheirWritersAreReadiedWithTheWindowAndNotByTheFirstWorkerThatWrites) {
+    constexpr int kWriters = IMG_INIT_PNG | IMG_INIT_JPG;
+    EXPECT_EQ(IMG_Init(0) & kWriters, kWriters);
 }
 
 TEST_F(PicturesTest, DamagedOrAbsurdOnesAreRefused) {
@@ -148,6 +157,8 @@ TEST_F(PicturesTest, APicturePreparedForFewerPixelsIsDrawnAsTheWholeAndRebuildsF
     };
     expectHalves();
     fillTheTextureBudget();
+    pixelAt({0, 0});
+    finishWork();
     expectHalves();
     EXPECT_EQ(builds, 1) << "the whole picture was decoded again";
     EXPECT_THAT(texture->pixelSize(), IsSize({100, 50}));
@@ -177,6 +188,8 @@ TEST_F(PicturesTest, ADownloadPaddedBeyondItsPixelsKeepsACopyOfThemInstead) {
 
     scene().addChild(Sprite::create(texture))->setPosition({10, 5});
     fillTheTextureBudget();
+    pixelAt({10, 5});
+    finishWork();
     EXPECT_THAT(pixelAt({10, 5}), IsColor(kRed));
 }
 
@@ -233,8 +246,36 @@ TEST_F(PicturesTest, OneNotDrawnLatelyGivesUpItsPixelsAndGetsThemBack) {
     EXPECT_LE(Texture::residentBytes(), Texture::kBudgetBytes);
 
     scene().addChild(Sprite::create(early));
+    pixelAt({10, 10});
+    finishWork();
     EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
     EXPECT_EQ(builds, 2);
+}
+
+TEST_F(PicturesTest, OneThatGaveUpItsPixelsShowsNothingUntilAWorkerHasMadeThemAgain) {
+    scene().addChild(ColorLayer::create(kWhite));
+    std::thread::id rebuiltOn;
+    const RefPtr<Texture> texture = Texture::fromSource([&rebuiltOn] {
+        rebuiltOn = std::this_thread::get_id();
+        return Image::decode(solidPicture(20, 20, kRed));
+    });
+    scene().addChild(Sprite::create(texture))->setPosition({10, 10});
+    EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
+
+    fillTheTextureBudget();
+    EXPECT_THAT(pixelAt({10, 10}), IsColor(kWhite)) << "neither the old picture nor empty storage";
+    finishWork();
+    EXPECT_TRUE(Stage::get().needsRedraw());
+    EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
+    EXPECT_NE(rebuiltOn, std::this_thread::get_id());
+
+    // Text is made again at once, by the library of the UI thread.
+    scene().removeAllChildren();
+    scene().addChild(Label::create("Text", "", 40))->setPosition({100, 100});
+    pixelAt({0, 0});
+    fillTheTextureBudget();
+    pixelAt({0, 0});
+    EXPECT_TRUE(Workers::isIdle());
 }
 
 TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) {
@@ -251,6 +292,8 @@ TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) 
     Sprite* sprite = scene().addChild(Sprite::create(createTexture(kWhite)));
     EXPECT_THAT(pixelAt({10, 10}), IsColor(kWhite));
     sprite->setTexture(earlier.front());
+    pixelAt({10, 10});
+    finishWork();
     EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
     EXPECT_LE(Texture::residentBytes(), Texture::kBudgetBytes);
 }
@@ -276,6 +319,8 @@ TEST_F(PicturesTest, APictureLongOutOfSightHandsOnItsMemoryAndComesBackAsItWas) 
     EXPECT_EQ(Texture::residentBytes(), bytesBefore);
 
     hidden->setVisible(true);
+    pixelAt({10, 10});
+    finishWork();
     EXPECT_THAT(pixelAt({10, 10}), IsColor(kRed));
     EXPECT_THAT(pixelAt({50, 10}), IsColor(kYellow));
     EXPECT_THAT(pixelAt({90, 10}), IsColor(kWhite));
