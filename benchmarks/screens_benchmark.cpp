@@ -10,20 +10,24 @@
 
 #include "catalogue/api_manager.h"
 #include "core/deployment.h"
+#include "core/image_cache.h"
 #include "core/scene_manager.h"
 #include "engine/base/ui_thread.h"
 #include "engine/base/workers.h"
+#include "engine/graphics/picture_loading.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
 #include "sample_server/server.h"
 #include "screens/main_scene.h"
+#include "screens/poster.h"
 #include "screens/search_scene.h"
 #include "screens/title_grid.h"
 #include "stage_setup.h"
 #include "ui/extended_render_texture.h"
 #include "ui/node_utils.h"
+#include "ui/sprite_url.h"
 
 namespace bench {
 using namespace engine;
@@ -235,6 +239,80 @@ void FrameWhileALargePictureArrives(benchmark::State& state) {
     state.counters["longest_cpu_ms"] = std::ranges::max(frames, {}, &FrameTime::processor).processor;
 }
 BENCHMARK(FrameWhileALargePictureArrives)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Gives the frames on the UI thread from the one that `start` changes to the first after which `isDone`
+/// holds and no worker is busy, as on a screen.
+std::vector<FrameTime> framesUntil(RenderTexture& target, const std::function<void()>& start,
+                                   const std::function<bool()>& isDone) {
+    std::vector<FrameTime> frames{timeFrameInto(target, start)};
+    while (!isDone() || !Workers::isIdle()) {
+        UiThread::waitForTask(16ms);
+        frames.push_back(timeFrameInto(target, [] {}));
+    }
+    return frames;
+}
+
+void reportLongest(benchmark::State& state, const std::vector<FrameTime>& frames) {
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["longest_ms"] = std::ranges::max(frames, {}, &FrameTime::wall).wall;
+    state.counters["longest_cpu_ms"] = std::ranges::max(frames, {}, &FrameTime::processor).processor;
+}
+
+/// A tile's poster of 4,096 × 4,096 pixels that an earlier run stored, shown after a restart. The budget is
+/// 8 ms for the longest frame.
+void FrameWhileAStoredPosterIsReadBack(benchmark::State& state) {
+    std::string directory = std::filesystem::temp_directory_path() / "velunar-benchmark-XXXXXX";
+    files::setWritableDirectory(mkdtemp(directory.data()));
+    const std::string url = "http://127.0.0.1:9/poster.png";  // never asked: the file is there
+    files::createDirectory(files::writableDirectory() + "image_cache");
+    files::write(ImageCache::getImagePath(url), smoothPicture(4096));
+    Node& scene = emptyScene();
+    const RefPtr<RenderTexture> target = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+    std::vector<FrameTime> frames;
+    for ([[maybe_unused]] auto _ : state) {
+        SpriteUrl* picture = nullptr;
+        frames = framesUntil(
+            *target,
+            [&] {
+                Node* poster = scene.addChild(Poster::create(url, 300));
+                picture = static_cast<SpriteUrl*>(poster->children().front().get());
+            },
+            [&] { return picture->isLoaded(); });
+    }
+    std::filesystem::remove_all(directory);
+    reportLongest(state, frames);
+}
+BENCHMARK(FrameWhileAStoredPosterIsReadBack)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A still of 4,096 × 4,096 pixels, shown whole, gives up its pixels to other pictures while it is out of
+/// sight, and is shown again. The budget is 8 ms for the longest frame.
+void FrameWhileALargePictureRebuilds(benchmark::State& state) {
+    Node& scene = emptyScene();
+    const RefPtr<RenderTexture> target = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+    RefPtr<Texture> still;
+    decodePicture(smoothPicture(4096), [&still](DecodedPicture picture) { still = picture.texture; });
+    while (!still) {
+        UiThread::waitForTask(16ms);
+        Stage::get().update();
+    }
+    Sprite* sprite = scene.addChild(Sprite::create(still));
+    sprite->setScale(0.1F);
+    sprite->setPosition(visibleSize().center());
+    timeFrameInto(*target, [] {});
+    std::vector<FrameTime> frames;
+    for ([[maybe_unused]] auto _ : state) {
+        sprite->setVisible(false);
+        timeFrameInto(*target, [] {});
+        std::vector<RefPtr<Texture>> others(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048));
+        std::ranges::generate(others, [] { return Texture::fromSource([] { return Image(2048, 2048); }); });
+        timeFrameInto(*target, [] {});
+        // Drawing it again sets a worker to make its pixels, and they are back once no worker is busy.
+        frames = framesUntil(
+            *target, [&] { sprite->setVisible(true); }, [] { return true; });
+    }
+    reportLongest(state, frames);
+}
+BENCHMARK(FrameWhileALargePictureRebuilds)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// From the key to the frame with the result, for each letter of a query whose first matches nearly every
 /// title. The budget is one frame, 16.7 ms.
