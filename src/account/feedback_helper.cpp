@@ -20,11 +20,20 @@ int currentUserId() {
     return ZudedeVuvorodAPIManager::getInstance()->getUserInfo().id;
 }
 
-/// One resend, which lives as long as a reply that it waits for holds it: to its end, or to the first
-/// message that the server does not take.
+/// One resend, which lives as long as a reply that it waits for holds it: to its end, to the first message
+/// that the server does not take, or to a change of user.
 struct Resend {
+    /// Who was signed in when it started. A request goes out with the session then in the cookie jar, so
+    /// after a sign-out or a change of user a queued message would go out under someone else's name.
+    int userId = kNobody;
+    int signOutCount = 0;
     std::vector<int> owners;
     std::size_t owner = 0;
+
+    bool isStillItsUser() const {
+        const ZudedeVuvorodAPIManager& users = *ZudedeVuvorodAPIManager::getInstance();
+        return users.signOutCount() == signOutCount && users.getUserInfo().id == userId;
+    }
 };
 
 std::weak_ptr<Resend>& runningResend() {
@@ -35,6 +44,9 @@ std::weak_ptr<Resend>& runningResend() {
 /// Sends the next queued message, which leaves its file once the server has taken it. A kill before that
 /// keeps it, to be sent again by a later run.
 void sendNext(const std::shared_ptr<Resend>& resend) {
+    if (!resend->isStillItsUser()) {
+        return;
+    }
     for (; resend->owner < resend->owners.size(); ++resend->owner) {
         const FeedbackQueue queue(resend->owners[resend->owner]);
         const std::optional<FeedbackMessage> next = queue.nextToSend();
@@ -72,6 +84,8 @@ void FeedbackHelper::sendUnsendedFeedback() {
     }
     const int userId = currentUserId();
     const auto resend = std::make_shared<Resend>();
+    resend->userId = userId;
+    resend->signOutCount = ZudedeVuvorodAPIManager::getInstance()->signOutCount();
     resend->owners = userId == kNobody ? std::vector{kNobody} : std::vector{userId, kNobody};
     runningResend() = resend;
     sendNext(resend);

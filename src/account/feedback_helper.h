@@ -13,7 +13,8 @@ public:
                              const std::string& extra);
 
     /// Silently uploads what the signed-in user has queued, and then what was written without an account, one
-    /// message after the other in the background. It stops at the first failure; the rest waits for the next
+    /// message after the other in the background. It stops at the first failure, and at a sign-out or a
+    /// change of user, so that no message goes out in another user's session; the rest waits for the next
     /// call. A call while an earlier one is still sending does nothing.
     static void sendUnsendedFeedback();
 };

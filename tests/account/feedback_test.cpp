@@ -2,6 +2,7 @@
 #include "account/feedback_helper.h"
 #include "account/feedback_scene.h"
 #include "core/string_utils.h"
+#include "engine/net/cookie_jar.h"
 #include "engine/storage/files.h"
 
 namespace test {
@@ -60,6 +61,23 @@ protected:
         }
         server.forgetRequests();
         return texts;
+    }
+
+    /// The jar holds a session cookie named after the user, as a sign-in leaves it.
+    static void startSession(const std::string& user) {
+        CookieJar& jar = *CookieJar::getInstance();
+        jar.clear();
+        jar.merge(jar.snapshot(), {"127.0.0.1\tFALSE\t/\tFALSE\t0\tsession\t" + user});
+    }
+
+    /// Each upload since the last call, as its text and the session it went in.
+    std::vector<std::pair<std::string, std::string>> takeUploadsWithSessions() {
+        std::vector<std::pair<std::string, std::string>> uploads;
+        for (const ReceivedRequest& request : server.requestsTo(kPath)) {
+            uploads.emplace_back(partOf(request, "text"), request.header("cookie"));
+        }
+        server.forgetRequests();
+        return uploads;
     }
 
     const std::string queueFile = dataPath("unsendedFeedback12");
@@ -158,6 +176,32 @@ TEST_F(FeedbackTest, ResendingStopsAtAFailureAndKeepsTheRest) {
     EXPECT_THAT(takeUploads(), ElementsAre("two", "three"));
     EXPECT_FALSE(files::exists(queueFile));
     EXPECT_THAT(takeMessageBoxes(), IsEmpty());
+}
+
+TEST_F(FeedbackTest, ASignOutStopsTheResendAndNoMessageGoesOutInTheNextUsersSession) {
+    startSession("anna");
+    for (const char* text : {"one", "two", "three"}) {
+        queue(text);
+    }
+    server.hold(kPath);
+    FeedbackHelper::sendUnsendedFeedback();
+    awaitRequests(kPath);
+
+    signOut();
+    startSession("boris");
+    signIn({.id = 13, .name = "Борис", .email = "boris@example.com"});
+    server.release(kPath);
+    finishWork();
+    resend();
+    EXPECT_THAT(takeUploadsWithSessions(), ElementsAre(Pair("one", "session=anna")));
+
+    signOut();
+    startSession("anna");
+    signIn();
+    resend();
+    EXPECT_THAT(takeUploadsWithSessions(),
+                ElementsAre(Pair("two", "session=anna"), Pair("three", "session=anna")));
+    EXPECT_FALSE(files::exists(queueFile));
 }
 
 TEST_F(FeedbackTest, WhatCannotBeReadOrSentIsKeptAndHoldsNothingUp) {
