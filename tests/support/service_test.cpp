@@ -88,9 +88,12 @@ ServiceTest::ServiceTest() : directory_(makeTemporaryDirectory()), log_(std::mak
 
 ServiceTest::~ServiceTest() {
     HttpClient::getInstance()->shutDown();
-    Workers::shutDown();
+    // What a case leaves running or posted would reach into the next one in this process: into the folder
+    // that it has just made the writable directory, say.
+    EXPECT_TRUE(Workers::shutDown(kPatience)) << "a worker is still busy";
     releaseFrameObjects();
     MpvPlayer::shutDownAll();
+    UiThread::dropPosted();
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
 }

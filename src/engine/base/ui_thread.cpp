@@ -40,6 +40,12 @@ void UiThread::runPosted() {
     }
 }
 
+void UiThread::dropPosted() {
+    std::vector<std::function<void()>> tasks;  // freed after the lock, as what they hold may post again
+    const std::scoped_lock lock(mailbox().mutex);
+    tasks.swap(mailbox().tasks);
+}
+
 bool UiThread::waitForTask(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mailbox().mutex);
     return mailbox().filled.wait_for(lock, timeout, [] { return !mailbox().tasks.empty(); });

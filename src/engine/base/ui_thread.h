@@ -15,6 +15,9 @@ public:
     /// Runs the tasks posted so far. Those that they post wait for the next call.
     static void runPosted();
 
+    /// Forgets the tasks posted so far without running them, so that none of them reaches what comes next.
+    static void dropPosted();
+
     /// Blocks until a task is waiting or `timeout` has passed; true if one is waiting.
     static bool waitForTask(std::chrono::milliseconds timeout);
 };

@@ -1,8 +1,10 @@
 #include "engine/base/workers.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -31,6 +33,31 @@ Jobs& jobs() {
     return *instance;
 }
 
+/// How many threads are at work, also those that a shut-down has let go. Any thread.
+struct BusyThreads {
+    std::mutex mutex;
+    std::condition_variable oneEnded;
+    int count = 0;
+};
+
+BusyThreads& busyThreads() {
+    static Immortal<BusyThreads> instance;  // a thread that was let go may end after the statics
+    return *instance;
+}
+
+void countStarted() {
+    const std::scoped_lock lock(busyThreads().mutex);
+    ++busyThreads().count;
+}
+
+void countEnded() {
+    {
+        const std::scoped_lock lock(busyThreads().mutex);
+        --busyThreads().count;
+    }
+    busyThreads().oneEnded.notify_all();
+}
+
 void finish(std::uint64_t id) {
     if (const auto job = jobs().running.extract(id)) {
         notify(job.mapped().onDone);
@@ -49,14 +76,17 @@ void Workers::run(std::function<void()> work, std::function<void()> onDone) {
         std::exchange(*work, nullptr)();
         UiThread::post([id] { finish(id); });
     };
+    countStarted();
     try {
         job.thread = std::jthread([task] {
             task();
             // SDL keeps a thread's error text until the thread frees it, which only the threads that SDL
             // starts do by themselves. A picture that a decoder gives up on leaves such a text.
             SDL_TLSCleanup();
+            countEnded();
         });
     } catch (const std::system_error&) {
+        countEnded();
         task();
     }
 }
@@ -65,12 +95,14 @@ bool Workers::isIdle() {
     return jobs().running.empty();
 }
 
-void Workers::shutDown() {
+bool Workers::shutDown(std::chrono::milliseconds patience) {
     for (auto& [id, job] : std::exchange(jobs().running, {})) {
         if (job.thread.joinable()) {
             job.thread.detach();  // what it posts when it is done finds no job, and does nothing
         }
     }
+    std::unique_lock lock(busyThreads().mutex);
+    return busyThreads().oneEnded.wait_for(lock, patience, [] { return busyThreads().count == 0; });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace engine {
@@ -14,10 +15,11 @@ public:
     /// True when every `onDone` has been called.
     static bool isIdle();
 
-    /// Drops what was to follow, and waits for none of the work that is under way: a thread that is still
-    /// busy is left to end with the process, so a picture that takes long to decode cannot hold up the exit.
-    /// For the end of the program.
-    static void shutDown();
+    /// Drops what was to follow, and waits up to `patience` for the work that is under way: a thread that is
+    /// still busy then is left to end with the process, so a picture that takes long to decode cannot hold up
+    /// the exit. True if no work is under way any more. For the end of the program, which waits for none, and
+    /// of a test, whose workers must not reach into the next one.
+    static bool shutDown(std::chrono::milliseconds patience = {});
 };
 
 }  // namespace engine

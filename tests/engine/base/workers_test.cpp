@@ -1,6 +1,7 @@
 #include "engine/base/workers.h"
 
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -46,7 +47,7 @@ TEST_F(WorkersTest, WorkRunsOnAnotherThreadOrInPlaceIfNoneCanBeStarted) {
     setDefaultStackSize(std::size_t{8} << 20);
 }
 
-TEST_F(WorkersTest, ShuttingDownWaitsForNoWorkAndReleasesItsSequelUncalled) {
+TEST_F(WorkersTest, ShuttingDownWaitsOnlyAsLongAsToldAndReleasesTheSequelUncalled) {
     const RefPtr<Ref> held = makeRef<Ref>();
     const auto goOn = std::make_shared<std::latch>(1);
     std::atomic<bool> isWorkDone = false;
@@ -56,13 +57,15 @@ TEST_F(WorkersTest, ShuttingDownWaitsForNoWorkAndReleasesItsSequelUncalled) {
             isWorkDone = true;
         },
         [held] { ADD_FAILURE() << "called after the end"; });
-    Workers::shutDown();
+    EXPECT_FALSE(Workers::shutDown());
 
     EXPECT_FALSE(isWorkDone);
     EXPECT_TRUE(Workers::isIdle());
     EXPECT_EQ(held->referenceCount(), 1);
     goOn->count_down();
-    EXPECT_TRUE(runUntil([&] { return isWorkDone.load(); }));
+    EXPECT_TRUE(Workers::shutDown(std::chrono::minutes(1)));
+    EXPECT_TRUE(isWorkDone);
+    runFrame();  // where what it posted finds no job
 }
 
 /// A decoder that gives up on a picture tells SDL why, and SDL keeps the text in storage of the thread's own.
