@@ -1,8 +1,10 @@
 #include "host_test.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
-#include <latch>
 #include <memory>
+#include <semaphore>
 
 #include "engine/base/workers.h"
 #include "engine/graphics/window.h"
@@ -51,12 +53,18 @@ TEST_F(HostTest, SigtermRunsTheBackgroundStepAndLetsItsRequestOutWhileAnotherHan
 }
 
 TEST_F(HostTest, SigtermEndsTheRunWithoutWaitingForAWorkerThatIsStillBusy) {
-    const auto goOn = std::make_shared<std::latch>(1);
-    Workers::run([goOn] { goOn->wait(); });
+    // The worker gives up in the end, so that a run that waits for it fails rather than hangs.
+    const auto goOn = std::make_shared<std::binary_semaphore>(0);
+    const auto isDone = std::make_shared<std::atomic<bool>>(false);
+    Workers::run([goOn, isDone] {
+        goOn->try_acquire_for(std::chrono::seconds(30));
+        *isDone = true;
+    });
     std::raise(SIGTERM);
     EXPECT_EQ(host::run(options, application), 0);
+    EXPECT_FALSE(*isDone);
     EXPECT_THAT(heard, ElementsAre("background"));
-    goOn->count_down();
+    goOn->release();
 }
 
 TEST_F(HostTest, AnUnusableDataFolderEndsTheRunWithOneLine) {

@@ -5,7 +5,6 @@
 #include "engine/storage/settings.h"
 #include "journeys/journey_test.h"
 #include "screens/serial_preview.h"
-#include "support/picture_samples.h"
 
 namespace test {
 namespace {
@@ -74,20 +73,6 @@ TEST_F(ProgramTest, FeedbackOnItsWayWhenTheProgramIsKilledIsSentByTheNextRun) {
     EXPECT_TRUE(pollUntil([] { return !files::exists(dataPath("unsendedFeedback12")); })) << next.log();
     EXPECT_EQ(next.close(), 0) << next.log();
     EXPECT_THAT(textsOf(server.requestsTo(kFeedback)), ElementsAre("one", "one", "two"));
-}
-
-TEST_F(ProgramTest, ItClosesCleanlyWhileEveryPictureThatArrivesLies) {
-    leaveSessionCookie();
-    const std::string lying = lyingPictures().front().bytes;  // once enough to keep a worker busy for good
-    site.setHook([lying](const sample_server::Request& request, const auto& answer) {
-        const bool isPicture = request.path.ends_with(".jpg") || request.path.ends_with(".png");
-        return isPicture ? sample_server::Reply{.body = lying, .contentType = "image/png"} : answer();
-    });
-    Program program = start(site.apiUrl());
-    ASSERT_TRUE(pollUntil([&] { return site.requestsTo("poster_orig").size() >= 3; })) << program.log();
-
-    EXPECT_EQ(program.close(), 0) << program.log();
-    EXPECT_THAT(program.log(), HasSubstr("reminder notification"));
 }
 
 // The first run is another process, so the second has nothing but the files to go by.

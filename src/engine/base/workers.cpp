@@ -81,7 +81,7 @@ void Workers::run(std::function<void()> work, std::function<void()> onDone) {
         job.thread = std::jthread([task] {
             task();
             // SDL keeps a thread's error text until the thread frees it, which only the threads that SDL
-            // starts do by themselves. A picture that a decoder gives up on leaves such a text.
+            // starts do by themselves. An SDL call that fails on a worker, such as an encoder's, leaves one.
             SDL_TLSCleanup();
             countEnded();
         });

@@ -6,10 +6,11 @@
 #include <memory>
 #include <thread>
 
+#include <SDL_error.h>
+#include <SDL_thread.h>
 #include <pthread.h>
 
 #include "engine/base/ref.h"
-#include "engine/graphics/image.h"
 #include "support/service_test.h"
 
 namespace test {
@@ -68,15 +69,18 @@ TEST_F(WorkersTest, ShuttingDownWaitsOnlyAsLongAsToldAndReleasesTheSequelUncalle
     runFrame();  // where what it posted finds no job
 }
 
-/// A decoder that gives up on a picture tells SDL why, and SDL keeps the text in storage of the thread's own.
-/// Left behind by a worker that ends, it is what LeakSanitizer reports when the program exits.
-TEST_F(WorkersTest, OneThatAPictureDefeatsLeavesNothingOfItsThreadBehind) {
-    // A frame header of 16 by 16 pixels, which passes every check that comes before the decoder, and no more.
-    const std::string looksLikeAJpeg("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x02\x03\x04", 16);
-    bool isDecoded = true;
-    Workers::run([&] { isDecoded = Image::decode(looksLikeAJpeg).has_value(); });
+/// SDL keeps what it stores for a thread, such as the text of its last error, until the thread frees it,
+/// which only the threads that SDL starts do by themselves. An encoder that fails on a worker leaves such a
+/// text; left behind by each worker that ends, it is what LeakSanitizer reports when the program exits.
+TEST_F(WorkersTest, AWorkerThatEndsFreesWhatSdlKeptForItsThread) {
+    static std::atomic<int> freed = 0;
+    const SDL_TLSID slot = SDL_TLSCreate();
+    Workers::run([slot] {
+        SDL_SetError("the picture could not be written");
+        SDL_TLSSet(slot, &freed, [](void*) { ++freed; });
+    });
     finishWork();
-    EXPECT_FALSE(isDecoded);
+    EXPECT_EQ(freed, 1);
 }
 
 }  // namespace
