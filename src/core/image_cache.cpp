@@ -37,9 +37,11 @@ Texture::Source pixelsOf(Texture& texture) {
     return [image = readBack(texture)] { return image; };
 }
 
-bool writePicture(const std::string& path, const std::optional<Image>& image, Image::Format format) {
+/// For any thread: the folder comes with the job, since the writable directory is the UI thread's to read.
+bool writePicture(const std::string& folder, const std::string& path, const std::optional<Image>& image,
+                  Image::Format format) {
     const std::string bytes = image ? image->encode(format) : "";
-    return !bytes.empty() && files::createDirectory(folderPath()) && files::write(path, bytes);
+    return !bytes.empty() && files::createDirectory(folder) && files::write(path, bytes);
 }
 
 }  // namespace
@@ -66,8 +68,8 @@ void ImageCache::saveImage(const std::string& url, Texture* texture, const std::
     const bool rebuildsFromFile = format == Image::Format::Png && texture->pixelSize() == texture->size();
     UiThread::post([path, format, rebuildsFromFile, held = RefPtr(texture)] {
         const auto isWritten = std::make_shared<bool>(false);
-        Workers::run([path, format, pixels = pixelsOf(*held),
-                      isWritten] { *isWritten = writePicture(path, pixels(), format); },
+        Workers::run([folder = folderPath(), path, format, pixels = pixelsOf(*held),
+                      isWritten] { *isWritten = writePicture(folder, path, pixels(), format); },
                      // From then on the file gives the poster back, and the downloaded bytes can go.
                      [path, isWritten, rebuildsFromFile, texture = WeakPtr<Texture>(held.get())] {
                          if (const RefPtr<Texture> poster = texture.lock();
