@@ -34,11 +34,12 @@ std::string soundOutputs() {
 
 /// A clip on https fetches nothing in the clear: its play list may name no plain http address, and as ffmpeg
 /// cannot be told to follow a redirect only to https, neither the clip nor what its play list names follows
-/// any. The session has followed those of the clip's own address already, with a client that can.
+/// any. The session has followed those of the clip's own address already, with a client that can. Nor may
+/// the list name ffmpeg's proxy protocol, which would carry a segment from any port in the clear; so an https
+/// clip goes through no proxy.
 std::string networkRules(const MediaSource& source) {
-    return hasScheme(source.location(), "https")
-               ? "protocol_whitelist=[https,httpproxy,tcp,tls,crypto],max_redirects=0"
-               : "protocol_whitelist=[http,https,httpproxy,tcp,tls,crypto]";
+    return hasScheme(source.location(), "https") ? "protocol_whitelist=[https,tcp,tls,crypto],max_redirects=0"
+                                                 : "protocol_whitelist=[http,https,httpproxy,tcp,tls,crypto]";
 }
 
 std::vector<Option> confinement(const MpvSetup& setup) {

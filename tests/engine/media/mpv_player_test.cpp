@@ -2,6 +2,11 @@
 
 #include <filesystem>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/media/music_track.h"
 #include "engine/media/playback.h"
 #include "engine/net/http_client.h"
@@ -27,6 +32,32 @@ std::string playlistOf(const std::string& segmentUrl) {
 Reply redirectTo(const std::string& url, int status = 302) {
     return {.status = status, .headers = {{"Location", url}}};
 }
+
+/// A port that takes connections and never answers: whether anything connected to it.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
+        listen(socket_, 8);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener() { close(socket_); }
+
+    int port() const { return port_; }
+    bool wasReached() const {
+        pollfd waiting{.fd = socket_, .events = POLLIN};
+        return poll(&waiting, 1, 0) > 0;
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
 
 /// Real decoding, in real time.
 class MpvTest : public ServiceTest {
@@ -177,15 +208,21 @@ TEST_F(MpvTest, AClipOnHttpsIsNeverFetchedInTheClear) {
     signer.replyWith("signed.mp4", redirectTo(secure.url("down.mp4")));
     signer.replyWith("signed.m3u8", redirectTo(secure.url("down.m3u8")));
     secure.replyWith("down.m3u8", redirectTo(server.url("media/clip.m3u8")));
+    // ffmpeg's proxy protocol would reach a plain port as it is told, and carry the segment in the clear.
+    const Listener plainProxy;
+    secure.reply("proxied.m3u8", playlistOf("httpproxy://127.0.0.1:" + std::to_string(plainProxy.port()) +
+                                            "/media/clip0.ts"));
     for (const int status : {301, 302, 303, 307, 308}) {
         secure.replyWith("down.mp4", redirectTo(server.url("media/clip.mp4"), status));
         EXPECT_FALSE(opensUrl(secure.url("down.mp4"))) << status;
     }
-    for (const std::string& url : {secure.url("mixed.m3u8"), secure.url("hop.m3u8"), signer.url("signed.mp4"),
-                                   signer.url("signed.m3u8")}) {
+    for (const std::string& url :
+         {secure.url("mixed.m3u8"), secure.url("hop.m3u8"), secure.url("proxied.m3u8"),
+          signer.url("signed.mp4"), signer.url("signed.m3u8")}) {
         EXPECT_FALSE(opensUrl(url)) << url;
     }
     EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_FALSE(plainProxy.wasReached());
 
     server.replyWith("up.mp4", redirectTo(secure.url("media/clip.mp4")));
     EXPECT_TRUE(opensUrl(server.url("up.mp4")));
