@@ -32,7 +32,7 @@ TEST(DeploymentTest, PlainHttpIsSafeOnlyOnThisMachine) {
     }
     for (const char* url :
          {"http://example.com/", "http://localhost.example.com/", "http://127.0.0.1:80@example.com/",
-          "https://", "ftp://localhost/", "localhost", ""}) {
+          "https://", "https:/example.com/", "https:///example.com/", "ftp://localhost/", "localhost", ""}) {
         EXPECT_FALSE(isSafeServerUrl(url)) << url;
     }
 }

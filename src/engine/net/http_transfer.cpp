@@ -44,6 +44,13 @@ HttpTransfer::HttpTransfer(HttpRequest request, HttpTimeouts timeouts)
     if (!handle_) {
         return;
     }
+    if (!isWebUrl(request_.url)) {
+        // libcurl would read some of these as https where the redirect rules below see none, and guess a
+        // scheme for others: the transfer fails before it connects.
+        refusal_ = "the address is not an http or https one in the usual form";
+        handle_.reset();
+        return;
+    }
     applySafetyRules(timeouts);
     curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
     curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
@@ -140,8 +147,11 @@ int HttpTransfer::keepPace(void* transfer, curl_off_t, curl_off_t received, curl
     }
     const double allowedSeconds =
         self.readSeconds_ + static_cast<double>(received + sent) / kOrdinaryBytesPerSecond;
-    self.isTooSlow_ = static_cast<double>(sinceStart - untilConnected) / kMicroseconds > allowedSeconds;
-    return self.isTooSlow_ ? 1 : 0;
+    if (static_cast<double>(sinceStart - untilConnected) / kMicroseconds > allowedSeconds) {
+        self.refusal_ = "the reply came too slowly";
+        return 1;
+    }
+    return 0;
 }
 
 HttpResponse HttpTransfer::perform() {
@@ -153,7 +163,7 @@ HttpResponse HttpTransfer::finish(CURLcode result) {
         CookieJar::getInstance()->merge(cookies_, cookiesOf(handle()));
     }
     if (result != CURLE_OK) {
-        const char* const error = isTooSlow_ ? "the reply came too slowly" : curl_easy_strerror(result);
+        const char* const error = refusal_ ? refusal_ : curl_easy_strerror(result);
         return {.request = std::move(request_), .error = error};
     }
     long status = 0;

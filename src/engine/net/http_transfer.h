@@ -10,11 +10,11 @@
 
 namespace engine {
 
-/// One request as a libcurl handle, with the rules that hold for all traffic: only http and https, and only
-/// https once it has started there; verified TLS, the client's authorities, the jar's cookies, a cap on the
-/// body, and an end in bounded time. `HttpClient` runs these in the background; code that has to block makes
-/// its own, adds options through `handle` and calls `perform`. It is made, finished and destroyed on the UI
-/// thread.
+/// One request as a libcurl handle, with the rules that hold for all traffic: only http and https addresses
+/// in the usual form, and only https once it has started there; verified TLS, the client's authorities, the
+/// jar's cookies, a cap on the body, and an end in bounded time. `HttpClient` runs these in the background;
+/// code that has to block makes its own, adds options through `handle` and calls `perform`. It is made,
+/// finished and destroyed on the UI thread.
 class HttpTransfer {
 public:
     static constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
@@ -45,7 +45,9 @@ private:
     HttpRequest request_;
     CookieJar::Snapshot cookies_;
     int readSeconds_;
-    bool isTooSlow_ = false;  // written where the transfer runs, read once it has finished
+    /// Why a rule of ours ended the transfer, if one did. Written where the transfer runs, read once it has
+    /// finished.
+    const char* refusal_ = nullptr;
     std::string body_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     // Declared before the handle, which must be gone before its form.

@@ -15,7 +15,12 @@ bool hasScheme(std::string_view url, std::string_view scheme) {
 }
 
 bool isWebUrl(std::string_view url) {
-    return hasScheme(url, "http") || hasScheme(url, "https");
+    if (!hasScheme(url, "http") && !hasScheme(url, "https")) {
+        return false;
+    }
+    constexpr std::string_view kSchemeEnd = "://";
+    const std::string_view host = url.substr(url.find(kSchemeEnd) + kSchemeEnd.size());
+    return !host.empty() && host.front() != '/';
 }
 
 std::string encodeLooseUrl(std::string_view url) {

@@ -197,6 +197,28 @@ TEST_F(HttpClientTest, AnHttpsTransferStillFollowsARedirectToHttps) {
     EXPECT_EQ(other.requests().back().body, "a=1");
 }
 
+TEST_F(HttpClientTest, AnAddressOnHttpsInAnUnusualFormIsNotSentRatherThanRedirectedToPlainHttp) {
+    LoopbackServer secure({.usesTls = true});
+    files::write(dataPath("ca.pem"), secure.certificate());
+    client.setCaFile(dataPath("ca.pem"));
+    secure.reply("here", "secure");
+    secure.replyWith("away", redirectTo(server.url("landing")));
+    server.reply("", "plain");
+    const std::string place = secure.url().substr(std::string("https://").size());  // "127.0.0.1:<port>/"
+
+    // libcurl reads every one of these as https.
+    for (const std::string& url : {"https:/" + place + "away", "HTTPS:/" + place + "away",
+                                   "https:///" + place + "away", "hTTps:///" + place + "here"}) {
+        EXPECT_EQ(fetch(url).code, -1) << url;
+        EXPECT_EQ(HttpTransfer({.url = url}).perform().code, -1) << url;
+    }
+    for (const std::string& url : {"https://" + place + "here", "HTTPS://" + place + "here"}) {
+        EXPECT_EQ(fetch(url).body, "secure") << url;
+    }
+    EXPECT_THAT(secure.requestsTo("away"), IsEmpty());
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(HttpClientTest, WithoutAHandleFromLibcurlARequestFailsOnceAndTheOthersGoOn) {
     server.reply("", "fine");
     {
