@@ -67,8 +67,7 @@ struct HttpResponse {
 /// In seconds of real time.
 struct HttpTimeouts {
     int connect = 30;
-    /// How long the server may stay silent. Once connected, a transfer also ends after this long plus what
-    /// its bytes need at an ordinary speed, so that a reply cannot trickle in for ever.
+    /// How long a transfer may stay silent, or move no more than a trickle, before it fails.
     int read = 60;
 };
 

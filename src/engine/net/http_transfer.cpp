@@ -12,10 +12,10 @@ constexpr char kProtocols[] = "http,https";
 /// its body there in the clear.
 constexpr char kSecureProtocols[] = "https";
 
-/// What a slow mobile link still manages. A reply gets the read time-out plus what its bytes, and those of
-/// the request's body, need at this speed; more than that is a trickle.
-constexpr double kOrdinaryBytesPerSecond = 16 * 1024;
-constexpr double kMicroseconds = 1e6;
+/// A transfer that moves fewer bytes a second than this, up or down, for as long as its read time-out fails
+/// as a silent one does: a server that sends a byte now and then is no better. A poor mobile link still keeps
+/// up a few KiB a second, well above it, and so gets the whole of a big reply.
+constexpr long kLeastBytesPerSecond = 256;
 
 /// Null when libcurl has no memory for one.
 CURL* createHandle() {
@@ -39,7 +39,6 @@ std::vector<std::string> cookiesOf(CURL* handle) {
 HttpTransfer::HttpTransfer(HttpRequest request, HttpTimeouts timeouts)
     : request_(std::move(request)),
       cookies_(CookieJar::getInstance()->snapshot()),
-      readSeconds_(timeouts.read),
       handle_(createHandle(), curl_easy_cleanup) {
     if (!handle_) {
         return;
@@ -70,12 +69,9 @@ void HttpTransfer::applySafetyRules(HttpTimeouts timeouts) {
     curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeouts.connect));
-    curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    // libcurl measures the speed over the last few seconds, so a trickle after a quick start fails as well.
+    curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
     curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.read));
-    // The rule above fails a silent server; this one also a server that sends a byte now and then.
-    curl_easy_setopt(handle(), CURLOPT_XFERINFOFUNCTION, &HttpTransfer::keepPace);
-    curl_easy_setopt(handle(), CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(handle(), CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
     // Without it, giving up on a transfer waits for a name look-up that hangs.
     curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
@@ -134,24 +130,6 @@ std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t cou
     }
     body.append(bytes, length);
     return length;
-}
-
-int HttpTransfer::keepPace(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
-    auto& self = *static_cast<HttpTransfer*>(transfer);
-    curl_off_t sinceStart = 0;
-    curl_off_t untilConnected = 0;
-    curl_easy_getinfo(self.handle(), CURLINFO_TOTAL_TIME_T, &sinceStart);
-    curl_easy_getinfo(self.handle(), CURLINFO_PRETRANSFER_TIME_T, &untilConnected);
-    if (untilConnected == 0) {
-        return 0;  // still connecting, which the connect time-out limits
-    }
-    const double allowedSeconds =
-        self.readSeconds_ + static_cast<double>(received + sent) / kOrdinaryBytesPerSecond;
-    if (static_cast<double>(sinceStart - untilConnected) / kMicroseconds > allowedSeconds) {
-        self.refusal_ = "the reply came too slowly";
-        return 1;
-    }
-    return 0;
 }
 
 HttpResponse HttpTransfer::perform() {

@@ -39,12 +39,9 @@ private:
     bool describeRequest();
     bool attachForm();
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
-    /// Runs wherever the transfer does, at least once a second.
-    static int keepPace(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
 
     HttpRequest request_;
     CookieJar::Snapshot cookies_;
-    int readSeconds_;
     /// Why a rule of ours ended the transfer, if one did. Written where the transfer runs, read once it has
     /// finished.
     const char* refusal_ = nullptr;
