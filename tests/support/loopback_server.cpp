@@ -75,12 +75,32 @@ ReceivedRequest readWithBody(const httplib::Request& request, const httplib::Con
     return received;
 }
 
+/// The body ends where the connection does, so the server compresses none of it.
+void writeEndless(const Reply& reply, httplib::Response& response) {
+    response.set_content_provider(reply.contentType, [reply](std::size_t offset, httplib::DataSink& sink) {
+        if (offset < reply.body.size()) {
+            return sink.write(reply.body.data() + offset, reply.body.size() - offset);
+        }
+        const std::size_t start = (offset - reply.body.size()) % reply.repeated.size();
+        std::size_t length = reply.repeated.size() - start;
+        if (reply.pause > std::chrono::milliseconds::zero()) {
+            std::this_thread::sleep_for(reply.pause);
+            length = std::min(length, std::max<std::size_t>(reply.pieceBytes, 1));
+        }
+        return sink.write(reply.repeated.data() + start, length);
+    });
+}
+
 void write(const Reply& reply, httplib::Response& response) {
     // Left alone, the status becomes 200, or 206 for a range.
     if (reply.status != 200) {
         response.status = reply.status;
     }
     response.headers.insert(reply.headers.begin(), reply.headers.end());
+    if (!reply.repeated.empty()) {
+        writeEndless(reply, response);
+        return;
+    }
     if (reply.pause > std::chrono::milliseconds::zero()) {
         response.set_content_provider(
             reply.body.size(), reply.contentType,
@@ -103,6 +123,19 @@ void write(const Reply& reply, httplib::Response& response) {
 }
 
 }  // namespace
+
+Reply endlessEmptyGzip() {
+    // Each block: not the last, stored, and of no length.
+    const std::string emptyBlock("\0\0\0\xff\xff", 5);
+    std::string blocks;
+    for (int i = 0; i < 10'000; ++i) {
+        blocks += emptyBlock;
+    }
+    return {.body = std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10),  // the gzip header
+            .contentType = "application/octet-stream",
+            .headers = {{"Content-Encoding", "gzip"}},
+            .repeated = blocks};
+}
 
 std::string ReceivedRequest::header(const std::string& name) const {
     return valueOf(headers, lowerCase(name));

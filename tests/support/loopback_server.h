@@ -21,7 +21,13 @@ struct Reply {
     /// once.
     std::chrono::milliseconds pause{0};
     std::size_t pieceBytes = 1;
+    /// When not empty, the body goes at once and is followed by this, again and again until the client hangs
+    /// up, in pieces paced as above. Without a length, and never compressed.
+    std::string repeated;
 };
+
+/// A gzip stream of empty blocks, as fast as the client takes it and without end: it decodes to nothing.
+Reply endlessEmptyGzip();
 
 struct FormPart {
     std::string name;

@@ -17,6 +17,8 @@ constexpr char kSecureProtocols[] = "https";
 /// up a few KiB a second, well above it, and so gets the whole of a big reply.
 constexpr long kLeastBytesPerSecond = 256;
 
+constexpr char kTooBig[] = "the reply is too big";
+
 /// Null when libcurl has no memory for one.
 CURL* createHandle() {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_ALL);
@@ -72,6 +74,9 @@ void HttpTransfer::applySafetyRules(HttpTimeouts timeouts) {
     // libcurl measures the speed over the last few seconds, so a trickle after a quick start fails as well.
     curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
     curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.read));
+    curl_easy_setopt(handle(), CURLOPT_XFERINFOFUNCTION, &HttpTransfer::keepWithinCap);
+    curl_easy_setopt(handle(), CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(handle(), CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
     // Without it, giving up on a transfer waits for a name look-up that hangs.
     curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
@@ -123,13 +128,24 @@ bool HttpTransfer::attachForm() {
 }
 
 std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
-    std::string& body = static_cast<HttpTransfer*>(transfer)->body_;
+    auto& self = *static_cast<HttpTransfer*>(transfer);
     const std::size_t length = size * count;
-    if (body.size() + length > kMaxBodyBytes) {
+    if (self.body_.size() + length > kMaxBodyBytes) {
+        self.refusal_ = kTooBig;
         return 0;
     }
-    body.append(bytes, length);
+    self.body_.append(bytes, length);
     return length;
+}
+
+int HttpTransfer::keepWithinCap(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    // The body's bytes as they came, before they are decoded: a compressed stream may decode to nothing for
+    // ever. libcurl checks only an announced length against the cap by itself.
+    if (received <= static_cast<curl_off_t>(kMaxBodyBytes)) {
+        return 0;
+    }
+    static_cast<HttpTransfer*>(transfer)->refusal_ = kTooBig;
+    return 1;
 }
 
 HttpResponse HttpTransfer::perform() {

@@ -17,6 +17,7 @@ namespace engine {
 /// finished and destroyed on the UI thread.
 class HttpTransfer {
 public:
+    /// Of the body both as it comes and as it decodes.
     static constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
 
     explicit HttpTransfer(HttpRequest request, HttpTimeouts timeouts = {});
@@ -39,6 +40,8 @@ private:
     bool describeRequest();
     bool attachForm();
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
+    /// Runs wherever the transfer does, at least once a second.
+    static int keepWithinCap(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t);
 
     HttpRequest request_;
     CookieJar::Snapshot cookies_;

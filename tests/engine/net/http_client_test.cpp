@@ -110,6 +110,17 @@ TEST_F(HttpClientTest, EveryBrokenTransferCompletesOnceAsAFailure) {
     EXPECT_THAT(untrusted.requests(), IsEmpty());
 }
 
+TEST_F(HttpClientTest, AnEndlessStreamRunsIntoTheCapAlsoWhenItDecodesToNothing) {
+    server.replyWith("void", endlessEmptyGzip());
+    server.replyWith("flood",
+                     {.contentType = "application/octet-stream", .repeated = std::string(1 << 16, 'x')});
+    for (const char* path : {"void", "flood"}) {
+        const HttpResponse response = fetch(server.url(path));
+        EXPECT_EQ(response.code, -1) << path;
+        EXPECT_THAT(response.error, HasSubstr("too big")) << path;
+    }
+}
+
 TEST_F(HttpClientTest, ASilentServerRunsIntoTheTimeOutThatHeldAtHandOver) {
     server.hold("silent");
     client.setTimeoutForRead(1);
