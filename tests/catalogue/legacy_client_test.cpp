@@ -50,7 +50,7 @@ TEST_F(LegacyClientTest, RequestsGoInTurnToTheirExactAddresses) {
                             to("/api/battle/get_word_info.php?word=a%26b%20c&" + kStats),
                             to("/api/dict/mywords.php?offset=20&count=10&" + kStats),
                             to("/api/dedoda/get_velunar.php")));
-    EXPECT_THAT(HttpClient::getInstance()->timeouts(), FieldsAre(15, 15));
+    EXPECT_THAT(HttpClient::getInstance()->timeouts(), FieldsAre(15, 15, _));
 }
 
 TEST_F(LegacyClientTest, AnyReplyIsAnsweredOnce) {

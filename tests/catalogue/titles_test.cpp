@@ -34,7 +34,7 @@ public:
 TEST_F(TitlesTest, RequestsGoToTheirExactAddresses) {
     HttpClient::getInstance()->setTimeouts(1);
     requestList(FilterCategoryType::Films);
-    EXPECT_THAT(HttpClient::getInstance()->timeouts(), FieldsAre(60, 60));
+    EXPECT_THAT(HttpClient::getInstance()->timeouts(), FieldsAre(60, 60, _));
     EXPECT_EQ(lastTarget(), "/api2/dedoda/getList?" + kStats);
     requestList(FilterCategoryType::Favorites);
     EXPECT_EQ(lastTarget(), "/api2/dedoda/getList?" + kStats + "&filter=favorites");

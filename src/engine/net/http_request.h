@@ -69,6 +69,9 @@ struct HttpTimeouts {
     int connect = 30;
     /// How long a transfer may stay silent, or move no more than a trickle, before it fails.
     int read = 60;
+    /// The most that a transfer may take from start to end, whatever the server sends: time enough for a few
+    /// megabytes over a slow link.
+    int total = 600;
 };
 
 }  // namespace engine

@@ -71,6 +71,9 @@ void HttpTransfer::applySafetyRules(HttpTimeouts timeouts) {
     curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeouts.connect));
+    // Over all redirects. The rules on speed and size alone would let a steady stream go on until it filled
+    // the cap: more than an hour at 16 KiB a second.
+    curl_easy_setopt(handle(), CURLOPT_TIMEOUT, static_cast<long>(timeouts.total));
     // libcurl measures the speed over the last few seconds, so a trickle after a quick start fails as well.
     curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
     curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.read));

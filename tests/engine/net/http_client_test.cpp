@@ -121,6 +121,19 @@ TEST_F(HttpClientTest, AnEndlessStreamRunsIntoTheCapAlsoWhenItDecodesToNothing) 
     }
 }
 
+TEST_F(HttpClientTest, NoTransferOutlastsItsCeilingWhateverTheServerSends) {
+    // 160 KiB a second without end, which would take minutes to fill the cap.
+    server.replyWith("stream", {.contentType = "application/octet-stream",
+                                .pause = 25ms,
+                                .pieceBytes = 4 << 10,
+                                .repeated = std::string(4 << 10, 'x')});
+    const auto start = steady_clock::now();
+    const HttpResponse response =
+        HttpTransfer({.url = server.url("stream")}, {.connect = 1, .read = 2, .total = 3}).perform();
+    EXPECT_EQ(response.code, -1);
+    EXPECT_LT(steady_clock::now() - start, 10s);
+}
+
 TEST_F(HttpClientTest, ASilentServerRunsIntoTheTimeOutThatHeldAtHandOver) {
     server.hold("silent");
     client.setTimeoutForRead(1);
