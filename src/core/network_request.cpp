@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr int kTimeoutSeconds = 15;
-constexpr HttpTimeouts kBlockingTimeouts{.connect = kTimeoutSeconds, .read = kTimeoutSeconds};
+/// These hold up the UI thread, so they end within a minute whatever the server does.
+constexpr HttpTimeouts kBlockingTimeouts{.connect = kTimeoutSeconds, .read = kTimeoutSeconds, .total = 60};
 /// Beside the queue, so that a slow upload holds up no other request.
 constexpr RequestPolicy kBackgroundPolicy{.timeoutSeconds = kTimeoutSeconds, .dispatch = Dispatch::Immediate};
 constexpr char kErrorTitle[] = "Ошибка";

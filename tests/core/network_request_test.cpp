@@ -85,6 +85,23 @@ TEST_F(NetworkRequestTest, FeedbackToATricklingServerEndsInTheFailureBoxInBounde
     EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox));
 }
 
+// Runs for a minute of real time, beside the other cases.
+TEST_F(NetworkRequestTest, FeedbackToAServerThatNeverStopsSendingEndsInTheFailureBoxWithinAMinute) {
+    // One stream decodes to nothing; the other, 80 KiB a second, would take a quarter of an hour to fill the
+    // cap on a reply.
+    server.replyWith("void", test::endlessEmptyGzip());
+    server.replyWith("stream", {.contentType = "application/octet-stream",
+                                .pause = std::chrono::milliseconds(50),
+                                .pieceBytes = 4 << 10,
+                                .repeated = std::string(4 << 10, ' ')});
+    for (const char* path : {"void", "stream"}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(sendFeedback(server.url(path))) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(65)) << path;
+    }
+    EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox, kNotSentBox));
+}
+
 TEST_F(NetworkRequestTest, FeedbackSentOnHttpsIsNeverRedirectedToPlainHttp) {
     test::LoopbackServer secure({.usesTls = true});
     files::write(dataPath("ca.pem"), secure.certificate());
