@@ -66,6 +66,19 @@ TEST_F(SubtitlesTest, NothingIsDrawnOrRebuiltWithoutAChange) {
     EXPECT_EQ(framesDrawnIn(40), 0);
 }
 
+TEST_F(SubtitlesTest, WhilePlayingTheLinesTimeAndBarsComeWithTheVideosPictures) {
+    constexpr double kRate = 24;
+    media.script.framesPerSecond = kRate;
+    media.script.duration = 97;  // so that the slider moves between two pictures
+    openFilm();
+    // A line comes and goes, the time and the slider move every second, and the bars slide away.
+    EXPECT_NEAR(framesDrawnIn(4), 4 * kRate, 1);
+    EXPECT_EQ(russianLine(), "Строка 0");
+    EXPECT_NEAR(framesDrawnIn(4.5), 4.5 * kRate, 1);
+    EXPECT_EQ(russianLine(), "");
+    EXPECT_LT(toolbar().y(), 0);
+}
+
 TEST_F(SubtitlesTest, TheSwitchesStackTheLinesAndAreRemembered) {
     std::string longText;
     while (longText.size() < 300) {

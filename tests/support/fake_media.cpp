@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -115,6 +116,7 @@ std::vector<MediaEvent> FakeStream::advance() {
     }
     if (phase_ == Phase::Loading && script.starts) {
         enter(Phase::Running);
+        hasNewPicture();  // the first picture is that of the start
         return wantsPicture ? std::vector{MediaEvent::NewFrame, MediaEvent::Ready}
                             : std::vector{MediaEvent::Ready};
     }
@@ -122,7 +124,19 @@ std::vector<MediaEvent> FakeStream::advance() {
         enter(Phase::Ended);
         return {MediaEvent::Ended};
     }
+    if (phase_ == Phase::Running && wantsPicture && hasNewPicture()) {
+        return {MediaEvent::NewFrame};
+    }
     return {};
+}
+
+/// A seek shows the picture at its target, also while paused.
+bool FakeStream::hasNewPicture() {
+    if (script.framesPerSecond <= 0) {
+        return false;
+    }
+    const auto picture = static_cast<long>(std::floor(position() * script.framesPerSecond));
+    return std::exchange(shownPicture_, picture) != picture;
 }
 
 FakeMedia::FakeMedia() {

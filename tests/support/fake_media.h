@@ -17,8 +17,11 @@ struct StreamScript {
     bool starts = true;
     /// The position at which it breaks off, if it plays across it.
     std::optional<double> breaksOffAt;
-    /// Of its one picture, which is 16 by 9.
+    /// Of its pictures, which are 16 by 9 and all alike.
     engine::Color3B color{40, 80, 120};
+    /// While it plays. With none it has one picture, from the start. Setting it to none stalls the
+    /// pictures of a stream that plays.
+    double framesPerSecond = 0;
     /// If false, its duration reads as unknown throughout.
     bool tellsDuration = true;
 };
@@ -49,6 +52,7 @@ private:
 
     void moveTo(double seconds);
     std::vector<engine::MediaEvent> advance();
+    bool hasNewPicture();
 
     Phase phase_ = Phase::Loading;
     bool isOpen_ = true;
@@ -57,6 +61,7 @@ private:
     double speed_ = 1;
     double markedPosition_ = 0;
     double markedTime_ = 0;
+    long shownPicture_ = 0;  // counts from the start of the stream at its frame rate
     std::vector<double> seeks_;
 };
 

@@ -2,20 +2,52 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/graphics/renderer.h"
 #include "engine/scene/painter.h"
+#include "engine/scene/stage.h"
 
 namespace engine {
 
 VideoPlayer::VideoPlayer() : playback_([this](Event event) { report(event); }, [this] { showNewFrame(); }) {}
 
+VideoPlayer::~VideoPlayer() {
+    if (isPacing_) {
+        Stage::get().stopPacing();
+    }
+}
+
 void VideoPlayer::setURL(const std::string& url) {
     playback_.setSource(MediaSource::fromUrl(url));
+    updatePacing();
 }
 
 void VideoPlayer::setFileName(const std::string& path) {
     playback_.setSource(MediaSource::fromFile(path));
+    updatePacing();
+}
+
+// A command that reports an event has updated the pacing by then; one that does not, such as a pause before
+// the stream has started, does it here.
+void VideoPlayer::play() {
+    playback_.play();
+    updatePacing();
+}
+
+void VideoPlayer::pause() {
+    playback_.pause();
+    updatePacing();
+}
+
+void VideoPlayer::resume() {
+    playback_.resume();
+    updatePacing();
+}
+
+void VideoPlayer::stop() {
+    playback_.stop();
+    updatePacing();
 }
 
 void VideoPlayer::setUpper(bool isUpper) {
@@ -25,16 +57,32 @@ void VideoPlayer::setUpper(bool isUpper) {
 void VideoPlayer::onEnter() {
     Widget::onEnter();
     playback_.setSuspended(false);
+    updatePacing();
 }
 
 void VideoPlayer::onExit() {
     playback_.setSuspended(true);
+    updatePacing();
     Widget::onExit();
 }
 
 void VideoPlayer::report(Event event) {
     const RefPtr<VideoPlayer> self = this;  // the listener may let go of the widget
+    updatePacing();
     notify(listener_, this, event);
+}
+
+/// Only a stream that really plays paces, so that a paused or ended video leaves the scene to draw at once.
+void VideoPlayer::updatePacing() {
+    const bool paces = isOnStage() && isPlaying();
+    if (std::exchange(isPacing_, paces) == paces) {
+        return;
+    }
+    if (paces) {
+        Stage::get().startPacing();
+    } else {
+        Stage::get().stopPacing();
+    }
 }
 
 void VideoPlayer::showNewFrame() {
@@ -45,7 +93,11 @@ void VideoPlayer::showNewFrame() {
     if (picture_) {
         picture_->update(frame.pixels);
     }
-    markChanged();
+    if (isPacing_ && isShown()) {
+        Stage::get().requestPacedRedraw();
+    } else {
+        markChanged();
+    }
 }
 
 Rect VideoPlayer::pictureRect() const {

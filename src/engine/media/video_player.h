@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Plays a video in its rectangle. Once there is a picture it covers the widget's own children, which makes
-/// them the place for a loader; later siblings stay above it. Off stage the video waits, silently.
+/// them the place for a loader; later siblings stay above it. Off stage the video waits, silently. While it
+/// plays, its pictures set the pace of drawing (see `Stage::startPacing`).
 /// `Playback` tells what the commands do, and what becomes of a stream that fails. Times are in seconds.
 class VideoPlayer : public Widget {
 public:
@@ -20,6 +21,7 @@ public:
     static VideoPlayer* create() { return make<VideoPlayer>(); }
 
     VideoPlayer();
+    ~VideoPlayer() override;
 
     /// Setting a source neither plays nor fires an event. The last picture stays until there is a new one.
     /// What `MediaSource` refuses plays nothing.
@@ -30,10 +32,10 @@ public:
     /// return.
     void addEventListener(Listener listener) { listener_ = std::move(listener); }
 
-    void play() { playback_.play(); }
-    void pause() { playback_.pause(); }
-    void resume() { playback_.resume(); }
-    void stop() { playback_.stop(); }
+    void play();
+    void pause();
+    void resume();
+    void stop();
     void seekTo(double seconds) { playback_.seekTo(seconds); }
 
     /// Outlasts a change of source.
@@ -61,12 +63,14 @@ protected:
 private:
     void report(Event event);
     void showNewFrame();
+    void updatePacing();
     Rect pictureRect() const;
 
     Listener listener_;
     Playback playback_;
     RefPtr<Texture> picture_;
     bool keepsAspectRatio_ = false;
+    bool isPacing_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ constexpr double kLongestFrame = 0.25;
 constexpr std::chrono::seconds kQuietBeforeResting{1};
 constexpr std::chrono::milliseconds kRestingInterval{100};
 
+// Past this, in seconds, without a picture, a video that sets the pace of drawing holds no change back.
+constexpr double kLongestWaitForPicture = 0.1;
+
 }  // namespace
 
 Stage& Stage::get() {
@@ -96,11 +99,22 @@ void Stage::update() {
     TextureCache::get().trim();
 }
 
+void Stage::requestPacedRedraw() {
+    needsRedraw_ = true;
+    isPictureDue_ = true;
+    lastPictureAt_ = Clock::now();
+}
+
+bool Stage::isWaitingForPicture() const {
+    return pacingSources_ > 0 && !isPictureDue_ && Clock::now() - lastPictureAt_ < kLongestWaitForPicture;
+}
+
 void Stage::draw() {
-    if (!window_ || !isAnimating_ || !needsRedraw_) {
+    if (!window_ || !isAnimating_ || !needsRedraw_ || isWaitingForPicture()) {
         return;
     }
     needsRedraw_ = false;
+    isPictureDue_ = false;
     paint();
     Renderer::get().popTarget();
     window_->present();

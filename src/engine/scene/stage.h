@@ -44,18 +44,28 @@ public:
     /// The first half of a frame: posted tasks, then the time that the clock says has passed.
     void update();
 
-    /// The second half. Does nothing if nothing that can be seen has changed.
+    /// The second half. Does nothing if nothing that can be seen has changed, or while the change waits
+    /// for the picture of a video that sets the pace.
     void draw();
 
     void requestRedraw() { needsRedraw_ = true; }
     bool needsRedraw() const { return needsRedraw_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
+    /// While a video plays, its pictures set the pace: any other change waits for the next picture and is
+    /// drawn with it, instead of costing a frame of its own. Each `startPacing` is undone by one
+    /// `stopPacing`. A source whose pictures stall, or come slower than ten a second, holds nothing back.
+    void startPacing() { ++pacingSources_; }
+    void stopPacing() { --pacingSources_; }
+    /// A source that sets the pace has a new picture, to be drawn in this frame.
+    void requestPacedRedraw();
+
     /// The picture as it is now.
     Image capture();
 
 private:
     void paint();
+    bool isWaitingForPicture() const;
 
     std::unique_ptr<Window> window_;
     RefPtr<Node> scene_;
@@ -65,6 +75,9 @@ private:
     bool isAnimating_ = true;
     bool needsRedraw_ = true;
     std::uint64_t framesDrawn_ = 0;
+    int pacingSources_ = 0;
+    bool isPictureDue_ = false;
+    double lastPictureAt_ = -1e9;  // by the clock
 };
 
 /// The size of the visible area, in points. Its lower-left corner is the origin of world space.

@@ -1,6 +1,9 @@
 #include "engine/media/video_player.h"
 
+#include "engine/actions/actions.h"
+#include "engine/scene/label.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/stage.h"
 #include "support/engine_test.h"
 #include "support/fake_media.h"
 #include "support/test_clips.h"
@@ -128,6 +131,48 @@ TEST_F(VideoPlayerTest, OffStageItIsSilentWithoutAnEvent) {
     scene().enter();
     EXPECT_TRUE(media.last().isPlaying());
     EXPECT_THAT(events, ElementsAre(Playing));
+}
+
+/// Whether a change is drawn in the frame in which it was made.
+bool isDrawnAtOnce(const std::function<void()>& change) {
+    Stage::get().draw();
+    const std::uint64_t before = Stage::get().framesDrawn();
+    change();
+    Stage::get().draw();
+    return Stage::get().framesDrawn() != before;
+}
+
+TEST_F(VideoPlayerTest, WhileItPlaysOtherChangesAreDrawnWithItsNextPicture) {
+    media.script.framesPerSecond = 24;
+    playFor(1);
+    // Like a player's time, a few times a second, checked 30 times a second; and like its bars, a slide.
+    Label* const time = scene().addChild(Label::create("0", "", 20));
+    int ticks = 0;
+    time->schedule("time", 1.0 / 30, [&] { time->setText(std::to_string(++ticks / 8)); });
+    scene().addChild(ColorLayer::create(kGrey, {100, 20}))->runAction(act::moveBy(0.3, {0, -20}));
+    EXPECT_NEAR(framesDrawnIn(2), 48, 1) << "one frame for each picture";
+    EXPECT_GE(ticks, 59);
+
+    time->unschedule("time");
+    EXPECT_FALSE(isDrawnAtOnce([&] { time->setText("waits"); }));
+    framesDrawnIn(1.0 / 24);
+    EXPECT_FALSE(Stage::get().needsRedraw()) << "it waits for one picture at most";
+
+    for (const auto& [interruption, name] : std::vector<std::pair<std::function<void()>, const char*>>{
+             {[&] { video->pause(); }, "paused"},
+             {[&] { scene().removeChild(video.get()); }, "gone"},
+             {[&] { video->setURL(kFilm); }, "new source"}}) {
+        video->play();
+        scene().addChild(video.get());
+        advance(1);
+        interruption();
+        EXPECT_TRUE(isDrawnAtOnce([&] { time->setText(name); })) << name;
+    }
+    video->play();
+    advance(1);
+    media.last().script.framesPerSecond = 0;
+    advance(0.15);
+    EXPECT_TRUE(isDrawnAtOnce([&] { time->setText("stalled"); })) << "a stalled stream holds nothing back";
 }
 
 TEST_F(VideoPlayerTest, TheListenerMayDoAwayWithTheWidget) {
