@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -80,12 +81,14 @@ Renderer::Renderer()
 }
 
 void Renderer::pushTarget(const Target& target) {
+    clearUnlessCovered(false);
     flush();
     states_.push_back({.target = target, .clip = {{}, target.extent}});
     applyState();
 }
 
 void Renderer::popTarget() {
+    clearUnlessCovered(false);
     flush();
     paint_ = {};
     states_.pop_back();
@@ -98,6 +101,37 @@ void Renderer::popTarget() {
 
 void Renderer::clear(Color4B color) {
     flush();
+    states_.back().pendingClear = color;
+}
+
+void Renderer::clearUnlessCovered(bool isCovered) {
+    if (states_.empty()) {
+        return;
+    }
+    if (const std::optional<Color4B> color = std::exchange(states_.back().pendingClear, std::nullopt);
+        color && !isCovered) {
+        fill(*color);
+    }
+}
+
+/// Whether the quad overwrites every pixel of the frame buffer.
+bool Renderer::coversTarget(const std::array<Vertex, 4>& corners, const Paint& paint) const {
+    const State& state = states_.back();
+    const Target& target = state.target;
+    const Rect whole{{}, target.extent};
+    const bool isViewportAll = target.frameSize.isEmpty() || target.viewport == Rect{{}, target.frameSize};
+    const bool isUpright =
+        corners[0].position.y == corners[1].position.y && corners[2].position.y == corners[3].position.y &&
+        corners[0].position.x == corners[2].position.x && corners[1].position.x == corners[3].position.x;
+    const auto [left, right] = std::minmax(corners[0].position.x, corners[1].position.x);
+    const auto [bottom, top] = std::minmax(corners[0].position.y, corners[2].position.y);
+    return paint.blend == Blend::Replace && !paint.shader && state.stencilDepth == 0 && isViewportAll &&
+           state.clip == whole && isUpright && left <= whole.left() && right >= whole.right() &&
+           bottom <= whole.bottom() && top >= whole.top();
+}
+
+void Renderer::fill(Color4B color) {
+    flush();
     const Color4B stored = color.premultiplied();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(stored.r / 255.0F, stored.g / 255.0F, stored.b / 255.0F, stored.a / 255.0F);
@@ -106,6 +140,7 @@ void Renderer::clear(Color4B color) {
 }
 
 Image Renderer::readPixels() {
+    clearUnlessCovered(false);
     flush();
     const Rect& viewport = states_.back().target.viewport;
     Image image(nearest(viewport.size.width), nearest(viewport.size.height));
@@ -159,6 +194,7 @@ void Renderer::drawRect(const Transform& transform, const Rect& rect, Color4B co
 
 void Renderer::drawTriangles(const Transform& transform, std::span<const Vertex> vertices,
                              std::uint8_t opacity) {
+    clearUnlessCovered(false);
     usePaint({.blend = Blend::Alpha});
     for (const Vertex& vertex : vertices) {
         batch_.push_back(
@@ -192,6 +228,7 @@ void Renderer::withClip(const Rect& rect, const std::function<void()>& drawConte
 }
 
 void Renderer::withStencil(const std::function<void()>& drawShape, const std::function<void()>& drawContent) {
+    clearUnlessCovered(false);  // the shape is drawn without colour, and covers nothing
     if (!std::exchange(states_.back().isStencilCleared, true)) {
         clearStencil();
     }
@@ -227,10 +264,11 @@ void Renderer::addQuad(const Transform& transform, const Rect& rect, std::array<
     if (!isVisible(transform, rect)) {
         return;
     }
-    usePaint(std::move(paint));
     for (int i = 0; i < 4; ++i) {
         corners[i].position = transform.apply(rect.origin + rect.size.at({i % 2, i / 2}));
     }
+    clearUnlessCovered(coversTarget(corners, paint));
+    usePaint(std::move(paint));
     for (const int i : {0, 1, 2, 2, 1, 3}) {
         batch_.push_back(corners[i]);
     }
@@ -244,19 +282,20 @@ void Renderer::usePaint(Paint paint) {
 }
 
 void Renderer::applyState() const {
-    const auto& [target, clip, stencilDepth, isStencilCleared] = states_.back();
+    const State& state = states_.back();
+    const Target& target = state.target;
     const Rect& viewport = target.viewport;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(nearest(viewport.left()), nearest(viewport.bottom()), nearest(viewport.size.width),
                nearest(viewport.size.height));
 
-    const Rect box = toPixels(target).bounds(clip);
+    const Rect box = toPixels(target).bounds(state.clip);
     glEnable(GL_SCISSOR_TEST);
     glScissor(nearest(box.left()), nearest(box.bottom()), nearest(box.right()) - nearest(box.left()),
               nearest(box.top()) - nearest(box.bottom()));
 
-    (stencilDepth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, stencilDepth, 0xFF);
+    (state.stencilDepth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, state.stencilDepth, 0xFF);
 }
 
 void Renderer::flush() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,9 @@ class Renderer {
 public:
     struct Target {
         unsigned framebuffer = 0;
-        Rect viewport;  ///< in pixels
-        Size extent;    ///< the points that the viewport shows
+        Rect viewport;   ///< in pixels
+        Size extent;     ///< the points that the viewport shows
+        Size frameSize;  ///< in pixels, where the viewport shows only part of the frame buffer
     };
 
     /// Needs the window to be open.
@@ -50,7 +52,9 @@ public:
     void pushTarget(const Target& target);
     void popTarget();
 
-    /// Fills the whole frame buffer.
+    /// Fills the whole frame buffer. The fill waits for the first drawing, and is left out if that covers the
+    /// whole target with opaque pixels, as a video that fills the screen does: a full-screen fill costs a
+    /// software rasteriser about as much as a copy.
     void clear(Color4B color);
 
     /// The viewport's pixels.
@@ -90,9 +94,13 @@ private:
         Rect clip;
         int stencilDepth = 0;
         bool isStencilCleared = false;  // put off until it is needed, which in most frames is never
+        std::optional<Color4B> pendingClear;
     };
 
     void addQuad(const Transform& transform, const Rect& rect, std::array<Vertex, 4> corners, Paint paint);
+    void clearUnlessCovered(bool isCovered);
+    bool coversTarget(const std::array<Vertex, 4>& corners, const Paint& paint) const;
+    void fill(Color4B color);
     void usePaint(Paint paint);
     void clearStencil();
     void markStencil(const std::function<void()>& drawShape, int step);

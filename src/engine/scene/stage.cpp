@@ -131,7 +131,9 @@ Image Stage::capture() {
 /// Leaves the window as the renderer's target.
 void Stage::paint() {
     Texture::startFrame();
-    Renderer::get().pushTarget({.viewport = window_->viewport(), .extent = window_->visibleSize()});
+    Renderer::get().pushTarget({.viewport = window_->viewport(),
+                                .extent = window_->visibleSize(),
+                                .frameSize = window_->frameSize()});
     Renderer::get().clear(kBlack);
     if (scene_) {
         Painter::paintTree(*scene_);

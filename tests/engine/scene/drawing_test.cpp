@@ -151,6 +151,53 @@ TEST_F(DrawingTest, ARenderTexturesPictureIsUprightAndOutlivesIt) {
     EXPECT_THAT(pixelAt({20, 35}), IsColor(kBlue));
 }
 
+/// The frame is filled at its start, unless its first drawing covers the whole of it opaquely. Each case
+/// starts over a frame left all red, which must not show through where that drawing does not reach.
+TEST_F(DrawingTest, OnlyAnOpaqueDrawingOverTheWholeFrameStandsInForItsFill) {
+    const Size screen = visibleSize();
+    Node* const holder = scene().addChild(Node::create());
+    holder->setContentSize(screen);
+    ColorLayer* const cover = addBox(*holder, kRed, {{}, screen});
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vec2 point;
+        Color3B expected;
+    };
+    const Case cases[] = {
+        {"covering", [&] { cover->setColor(kGreen); }, {1, 1}, kGreen},
+        {"moved by a point", [&] { cover->setX(1); }, {0, 1}, kBlack},
+        {"turned", [&] { cover->setRotation(1); }, {2, screen.height - 2}, kBlack},
+        {"translucent", [&] { cover->setOpacity(128); }, {1, 1}, {128, 0, 0}},
+        {"clipped",
+         [&] {
+             holder->setClipsChildren(true);
+             holder->setContentSize({screen.width - 10, screen.height});
+         },
+         {screen.width - 5, 1},
+         kBlack},
+        {"in a stencil that covers all",
+         [&] {
+             scene().addChild(StencilClip::create(ColorLayer::create(kBlack, screen)))->addChild(holder);
+             cover->setX(1);
+         },
+         {0, 1},
+         kBlack},
+    };
+    for (const auto& [name, change, point, expected] : cases) {
+        scene().addChild(holder);
+        holder->setClipsChildren(false);
+        holder->setContentSize(screen);
+        cover->setColor(kRed);
+        cover->setOpacity(255);
+        cover->setRotation(0);
+        cover->setX(0);
+        ASSERT_THAT(pixelAt(point), IsColor(kRed));
+        change();
+        EXPECT_THAT(pixelAt(point), IsColor(expected)) << name;
+    }
+}
+
 TEST_F(DrawingTest, NeighboursOfOneTextureAreOneDrawCall) {
     const RefPtr<Texture> texture = banner();
     for (int i = 0; i < 50; ++i) {
