@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -40,6 +41,11 @@ Window::Options& Window::options() {
 
 std::unique_ptr<Window> Window::open(const std::string& title) {
     const Options& wanted = options();
+    // Without a graphics processor, Mesa's rasteriser spreads every frame over all the cores. Beyond two
+    // threads that costs more processor time than it saves: a film took a tenth more of a core with
+    // fifteen. Two still draw a full 720p frame in a fraction of a frame interval. A value that the
+    // environment sets wins.
+    setenv("LP_NUM_THREADS", "2", 0);
     SDL_Window* window = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // The picture library readies its writers on first use, which two workers must not do at once.
