@@ -25,7 +25,7 @@ constexpr std::chrono::seconds kQuietBeforeResting{1};
 constexpr std::chrono::milliseconds kRestingInterval{100};
 
 // Past this, in seconds, without a picture, a video that sets the pace of drawing holds no change back.
-constexpr double kLongestWaitForPicture = 0.1;
+constexpr double kLongestWaitForPicture = 0.25;
 
 }  // namespace
 

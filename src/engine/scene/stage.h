@@ -54,7 +54,7 @@ public:
 
     /// While a video plays, its pictures set the pace: any other change waits for the next picture and is
     /// drawn with it, instead of costing a frame of its own. Each `startPacing` is undone by one
-    /// `stopPacing`. A source whose pictures stall, or come slower than ten a second, holds nothing back.
+    /// `stopPacing`. A source whose pictures stall, or come slower than four a second, holds nothing back.
     void startPacing() { ++pacingSources_; }
     void stopPacing() { --pacingSources_; }
     /// A source that sets the pace has a new picture, to be drawn in this frame.

@@ -171,7 +171,7 @@ TEST_F(VideoPlayerTest, WhileItPlaysOtherChangesAreDrawnWithItsNextPicture) {
     video->play();
     advance(1);
     media.last().script.framesPerSecond = 0;
-    advance(0.15);
+    advance(0.3);
     EXPECT_TRUE(isDrawnAtOnce([&] { time->setText("stalled"); })) << "a stalled stream holds nothing back";
 }
 
