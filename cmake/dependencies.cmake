@@ -7,7 +7,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 # Pictures from outside are read with these directly, so that a damaged one can be refused.
 pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libpng libjpeg)
-pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(MPV REQUIRED IMPORTED_TARGET mpv libavutil)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)

@@ -16,12 +16,16 @@ namespace {
 
 constexpr std::uint64_t kFramesUntilStale = 120;
 constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
+// Storage as large as this takes a software driver some milliseconds to make, so a worker makes it where it
+// can.
+constexpr std::size_t kMadeApartBytes = std::size_t{4} << 20;
 
 struct Residents {
     std::list<Texture*> byLastUse;
     std::size_t bytes = 0;
     std::uint64_t frame = 1;
     bool isAnyRebuilt = false;
+    std::size_t bytesMadeInPlace = 0;
 };
 
 Residents& residents() {
@@ -79,6 +83,12 @@ void letGoOf(Image image) {
     if (image.pixels().size_bytes() > kLargeBytes) {
         Workers::run([image = std::move(image)] {});
     }
+}
+
+/// For the texture bound. Other modes need sides that are powers of two.
+void clampToEdge() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
@@ -237,22 +247,39 @@ bool Texture::takeRebuilt() {
     return std::exchange(residents().isAnyRebuilt, false);
 }
 
+std::size_t Texture::bytesMadeInPlace() {
+    return residents().bytesMadeInPlace;
+}
+
 /// Once: a texture that is drawn again while a worker is at it waits for the same pixels.
 void Texture::startRebuilding() {
     if (std::exchange(isRebuilding_, true)) {
         return;
     }
-    // Shared between the worker and the UI thread, which takes it over once the worker is done.
+    // Shared between the worker and the UI thread, which takes them over once the worker is done.
     const auto pixels = std::make_shared<Image>(1, 1);
+    const auto made = std::make_shared<UploadContext::Made>();
+    const bool isMadeApart = byteSize() >= kMadeApartBytes && UploadContext::isOpen();
     Workers::run(
-        [pixels, source = source_, whole = size(), reduced = pixelSize(), coverage = coverage_] {
+        [pixels, made, isMadeApart, source = source_, whole = size(), reduced = pixelSize(),
+         coverage = coverage_] {
             *pixels = rebuiltPixels(source, whole, reduced);
             premultiply(*pixels, coverage);
+            if (isMadeApart) {
+                *made = UploadContext::make(*pixels).value_or(UploadContext::Made{});
+            }
+            if (*made) {
+                *pixels = Image(1, 1);
+            }
         },
-        [pixels, texture = WeakPtr<Texture>(this)] {
-            if (const RefPtr<Texture> held = texture.lock()) {
+        [pixels, made, texture = WeakPtr<Texture>(this)] {
+            const RefPtr<Texture> held = texture.lock();
+            if (held && *made) {
+                held->takeUploaded(*made);
+            } else if (held) {
                 held->takeRebuiltPixels(std::move(*pixels));
             } else {
+                UploadContext::release(*made);
                 letGoOf(std::move(*pixels));
             }
         });
@@ -268,22 +295,37 @@ void Texture::takeRebuiltPixels(Image pixels) {
     letGoOf(std::move(pixels));
 }
 
-/// Gives the storage of a stale or evicted texture of this one's size, or 0. Reusing it matters where the
-/// driver keeps pixels on the heap: there a long row of posters would leave holes behind that the next ones
-/// do not fit.
-unsigned Texture::makeRoom() const {
-    if (Texture* stale = findStale(pixelSize())) {
+void Texture::takeUploaded(const UploadContext::Made& made) {
+    isRebuilding_ = false;
+    const unsigned name = name_ == 0 ? UploadContext::take(made) : 0;
+    if (name == 0) {
+        // The window's context is another than the one it was made for; drawn again, it starts anew.
+        UploadContext::release(made);
+        return;
+    }
+    clampToEdge();
+    makeRoom(/*canReuse=*/false);
+    adopt({.name = name, .uploaded = {.name = made.name, .context = made.context}});  // the image is spent
+    lastDrawnFrame_ = residents().frame;  // as in `takeRebuiltPixels`
+    residents().isAnyRebuilt = true;
+}
+
+/// Gives the storage of a stale or evicted texture of this one's size, if it `canReuse` one, or none.
+/// Reusing it matters where the driver keeps pixels on the heap: there a long row of posters would leave
+/// holes behind that the next ones do not fit.
+Texture::Storage Texture::makeRoom(bool canReuse) const {
+    if (Texture* stale = canReuse ? findStale(pixelSize()) : nullptr) {
         return stale->releaseStorage();
     }
     Residents& all = residents();
-    unsigned reusable = 0;
+    Storage reusable;
     for (auto next = all.byLastUse.begin();
          next != all.byLastUse.end() && all.bytes + byteSize() > kBudgetBytes;) {
         Texture* texture = *next++;
         if (!texture->source_ || texture->lastDrawnFrame_ == all.frame) {
             continue;
         }
-        if (reusable == 0 && texture->pixelSize() == pixelSize()) {
+        if (canReuse && reusable.name == 0 && texture->pixelSize() == pixelSize()) {
             reusable = texture->releaseStorage();
         } else {
             texture->dropStorage();
@@ -310,17 +352,27 @@ void Texture::upload(Image image) {
 }
 
 void Texture::createStorage(const void* pixels) {
-    name_ = makeRoom();
-    if (name_ == 0) {
-        glGenTextures(1, &name_);
-        glBindTexture(GL_TEXTURE_2D, name_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const Storage reused = makeRoom(/*canReuse=*/true);
+    if (reused.name == 0) {
+        Storage made;
+        glGenTextures(1, &made.name);
+        glBindTexture(GL_TEXTURE_2D, made.name);
+        clampToEdge();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth_, pixelHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels);
-    } else if (pixels) {
-        update(pixels);
+        residents().bytesMadeInPlace += byteSize();
+        adopt(made);
+    } else {
+        adopt(reused);
+        if (pixels) {
+            update(pixels);
+        }
     }
+}
+
+void Texture::adopt(Storage storage) {
+    name_ = storage.name;
+    uploaded_ = storage.uploaded;
     applyFilter();
     place_ = residents().byLastUse.insert(residents().byLastUse.end(), this);
     residents().bytes += byteSize();
@@ -334,17 +386,24 @@ void Texture::applyFilter() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
 }
 
-/// The caller takes the GL name over.
-unsigned Texture::releaseStorage() {
+/// The caller takes the storage over.
+Texture::Storage Texture::releaseStorage() {
     residents().byLastUse.erase(place_);
     residents().bytes -= byteSize();
-    return std::exchange(name_, 0);
+    return {.name = std::exchange(name_, 0), .uploaded = std::exchange(uploaded_, {})};
 }
 
 void Texture::dropStorage() {
     if (name_ != 0) {
-        const unsigned name = releaseStorage();
-        glDeleteTextures(1, &name);
+        drop(releaseStorage());
+    }
+}
+
+/// The window's name first, so that what frees the memory is the upload context's, on a worker.
+void Texture::drop(const Storage& storage) {
+    glDeleteTextures(1, &storage.name);
+    if (storage.uploaded) {
+        UploadContext::release(storage.uploaded);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/upload_context.h"
 
 namespace engine {
 
@@ -22,7 +23,9 @@ namespace engine {
 ///
 /// When a texture that gave up its pixels is next drawn, a worker makes them again, and until they are
 /// back, a frame or more later, the texture draws nothing; the stage draws again once they are. Text is
-/// made again in place, since it is quick to make and its library belongs to the UI thread.
+/// made again in place, since it is quick to make and its library belongs to the UI thread. The worker
+/// also makes the storage of a large texture, where an upload context can be had, since the driver may
+/// take longer than a frame to make it.
 ///
 /// A texture may hold fewer pixels than the picture that it stands for, when it is never drawn larger
 /// than that: its size stays the picture's, so that whoever draws it sees no difference.
@@ -118,19 +121,31 @@ public:
     static bool takeRebuilt();
     static std::size_t residentBytes();
 
+    /// Of the storage that the UI thread has made since the start, in bytes.
+    static std::size_t bytesMadeInPlace();
+
 private:
+    /// A GL name, and what else holds the same storage, which the texture takes over with it.
+    struct Storage {
+        unsigned name = 0;
+        UploadContext::Made uploaded;
+    };
+
     static RefPtr<Texture> create(Image image, Source source);
     static Texture* findStale(Size size);
 
     std::size_t byteSize() const { return std::size_t{4} * pixelWidth_ * pixelHeight_; }
     void startRebuilding();
     void takeRebuiltPixels(Image pixels);
+    void takeUploaded(const UploadContext::Made& made);
     void upload(Image image);
-    unsigned makeRoom() const;
+    Storage makeRoom(bool canReuse) const;
     void createStorage(const void* pixels);
+    void adopt(Storage storage);
     void applyFilter() const;
-    unsigned releaseStorage();
+    Storage releaseStorage();
     void dropStorage();
+    static void drop(const Storage& storage);
 
     int width_;
     int height_;
@@ -143,6 +158,7 @@ private:
     bool isRebuilding_ = false;
     std::shared_ptr<const std::string> encoded_;
     unsigned name_ = 0;
+    UploadContext::Made uploaded_;  // where a worker made the storage, which frees it
     std::uint64_t lastDrawnFrame_ = 0;
     std::list<Texture*>::iterator place_;  // among the residents, while it has storage
 };

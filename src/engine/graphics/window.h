@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/graphics/upload_context.h"
 
 struct SDL_Window;
 
@@ -20,7 +21,8 @@ struct SurfaceAttributes {
     int stencil = 8;
 };
 
-/// The window with its OpenGL ES context. A process opens one and keeps it.
+/// The window with its OpenGL ES context, and the context in which workers make large textures. A process
+/// opens one and keeps it.
 class Window {
 public:
     struct Options {
@@ -63,6 +65,7 @@ private:
     SDL_Window* window_;
     void* context_;
     Size visibleSize_;
+    std::unique_ptr<UploadContext> uploads_;  // closed before the context
 };
 
 }  // namespace engine

@@ -278,6 +278,42 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsShowsNothingUntilAWorkerHasMadeThemAg
     EXPECT_TRUE(Workers::isIdle());
 }
 
+TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTheUiThreadMakingItsStorage) {
+    struct Case {
+        Size size;
+        float scale;
+        bool isMadeOnAWorker;
+    };
+    for (const auto& [size, scale, isMadeOnAWorker] :
+         {Case{{2048, 1024}, 0.5F, true}, {{64, 64}, 4, false}}) {
+        SCOPED_TRACE(size.width);
+        const int width = truncateToInt(size.width);
+        const int height = truncateToInt(size.height);
+        // Partly transparent over a white ground, so that its edges and its premultiplying show.
+        scene().removeAllChildren();
+        scene().addChild(ColorLayer::create(kWhite));
+        const RefPtr<Texture> texture = Texture::fromSource([width, height] {
+            Image image = halvedPicture(width, height);
+            for (int y = 0; y < height / 3; ++y) {
+                std::ranges::for_each(image.row(y), [](Color4B& pixel) { pixel.a = 100; });
+            }
+            return image;
+        });
+        Sprite* sprite = scene().addChild(Sprite::create(texture));
+        sprite->setScale(scale);
+        sprite->setPosition(visibleSize().center());
+        const Image before = Stage::get().capture();
+
+        fillTheTextureBudget();
+        ASSERT_EQ(texture->use(), 0U) << "it gave up its pixels";
+        const std::size_t madeInPlace = Texture::bytesMadeInPlace();
+        finishWork();
+        EXPECT_EQ(largestDifference(Stage::get().capture(), before), 0);
+        EXPECT_EQ(Texture::bytesMadeInPlace() - madeInPlace,
+                  isMadeOnAWorker ? 0 : std::size_t{4} * width * height);
+    }
+}
+
 TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) {
     const auto createTexture = [](Color4B color) {
         return Texture::fromSource([color] {
