@@ -47,9 +47,6 @@ std::unique_ptr<Window> Window::open(const std::string& title) {
     // environment sets wins.
     setenv("LP_NUM_THREADS", "2", 0);
     SDL_Window* window = nullptr;
-    // On X11 as elsewhere, so that large textures can be made in a context of their own (see UploadContext).
-    // The environment may still ask for GLX.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // The picture library readies its writers on first use, which two workers must not do at once.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
