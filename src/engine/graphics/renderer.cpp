@@ -314,6 +314,18 @@ void Renderer::flush() {
     ++drawCalls_;
 }
 
+/// Samples no texture, and its one triangle has no area. It leaves the batch be: it may be called while the
+/// batch is being drawn, by a texture that makes room for itself.
+void Renderer::letGoOfTextures() {
+    static const std::array<Vertex, 3> kPoint{};
+    solidProgram_->use({1, 1});
+    const Vertex& first = kPoint.front();
+    glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+    glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(kPoint.size()));
+}
+
 const ShaderProgram& Renderer::programFor(const Paint& paint) const {
     if (paint.shader) {
         return *paint.shader;

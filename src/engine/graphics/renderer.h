@@ -85,6 +85,10 @@ public:
     /// Runs `drawContent` so that it shows only where `drawShape` puts triangles.
     void withStencil(const std::function<void()>& drawShape, const std::function<void()>& drawContent);
 
+    /// Makes the context let go of the textures that it drew last, which it would otherwise hold until it
+    /// draws with others: of a deleted one, it keeps the storage until then. Draws nothing.
+    void letGoOfTextures();
+
     /// Counts from the start of the run.
     std::uint64_t drawCalls() const { return drawCalls_; }
 

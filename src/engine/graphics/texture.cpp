@@ -9,6 +9,7 @@
 #include "engine/base/immortal.h"
 #include "engine/base/workers.h"
 #include "engine/graphics/image_scaling.h"
+#include "engine/graphics/renderer.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -395,13 +396,18 @@ Texture::Storage Texture::releaseStorage() {
 
 void Texture::dropStorage() {
     if (name_ != 0) {
-        drop(releaseStorage());
+        drop(releaseStorage(), byteSize());
     }
 }
 
-/// The window's name first, so that what frees the memory is the upload context's, on a worker.
-void Texture::drop(const Storage& storage) {
+/// The window's name first, so that what frees the memory is the upload context's, on a worker. Until the
+/// window's context draws with another texture it keeps hold of the storage of the last one it drew, and
+/// frees it then, in the middle of that draw: a large one is let go of at once instead.
+void Texture::drop(const Storage& storage, std::size_t bytes) {
     glDeleteTextures(1, &storage.name);
+    if (bytes >= kMadeApartBytes) {
+        Renderer::get().letGoOfTextures();
+    }
     if (storage.uploaded) {
         UploadContext::release(storage.uploaded);
     }

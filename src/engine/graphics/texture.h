@@ -145,7 +145,7 @@ private:
     void applyFilter() const;
     Storage releaseStorage();
     void dropStorage();
-    static void drop(const Storage& storage);
+    static void drop(const Storage& storage, std::size_t bytes);
 
     int width_;
     int height_;

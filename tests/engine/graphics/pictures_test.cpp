@@ -1,6 +1,7 @@
 #include <thread>
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/base/workers.h"
 #include "engine/graphics/image_scaling.h"
@@ -45,6 +46,20 @@ int largestDifference(const Image& one, const Image& other) {
 std::optional<Image> decodedBySdlImage(const std::string& bytes) {
     return Image::takeSurface(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the C library has handed out of its memory and not had back, in bytes.
+std::size_t allocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();  // which takes over the library's allocation
+#else
+    const auto usage = mallinfo2();
+    return usage.uordblks + usage.hblkhd;
+#endif
 }
 
 /// Red on the left half, blue on the right.
@@ -311,6 +326,35 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTh
         EXPECT_EQ(largestDifference(Stage::get().capture(), before), 0);
         EXPECT_EQ(Texture::bytesMadeInPlace() - madeInPlace,
                   isMadeOnAWorker ? 0 : std::size_t{4} * width * height);
+    }
+}
+
+TEST_F(PicturesTest, ALargeOneJustDrawnGivesBackItsMemoryAsItGoesAndNotAtTheNextDraw) {
+    constexpr int kSide = 4096;
+    constexpr std::size_t kBytes = std::size_t{4} * kSide * kSide;
+    for (const bool isRebuilt : {false, true}) {
+        SCOPED_TRACE(isRebuilt ? "made by a worker" : "made by the UI thread");
+        RefPtr<Texture> texture = Texture::fromSource([] {
+            Image image(kSide, kSide);
+            std::ranges::fill(image.pixels(), Color4B(kRed));
+            return image;
+        });
+        Sprite* sprite = scene().addChild(Sprite::create(texture));
+        sprite->setScale(0.01F);
+        sprite->setPosition({20, 20});
+        if (isRebuilt) {
+            fillTheTextureBudget();
+            ASSERT_EQ(texture->use(), 0U);
+            finishWork();
+        }
+        EXPECT_THAT(pixelAt({20, 20}), IsColor(kRed));
+        finishWork();
+        const std::size_t before = allocatedBytes();
+
+        scene().removeAllChildren();
+        texture = nullptr;
+        finishWork();
+        EXPECT_LT(allocatedBytes() + kBytes * 3 / 4, before) << "its storage waits for the next draw";
     }
 }
 
