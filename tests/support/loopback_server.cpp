@@ -91,6 +91,20 @@ void writeEndless(const Reply& reply, httplib::Response& response) {
     });
 }
 
+/// Only the body is kept; the zeros are made a piece at a time, as the client takes them.
+void writePadded(const Reply& reply, httplib::Response& response) {
+    constexpr std::size_t kPieceBytes = 64 << 10;
+    response.set_content_provider(reply.body.size() + reply.zeroBytesAfter, reply.contentType,
+                                  [body = reply.body, zeros = std::string(kPieceBytes, '\0')](
+                                      std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      if (offset < body.size()) {
+                                          return sink.write(body.data() + offset,
+                                                            std::min(length, body.size() - offset));
+                                      }
+                                      return sink.write(zeros.data(), std::min(length, zeros.size()));
+                                  });
+}
+
 void write(const Reply& reply, httplib::Response& response) {
     // Left alone, the status becomes 200, or 206 for a range.
     if (reply.status != 200) {
@@ -99,6 +113,10 @@ void write(const Reply& reply, httplib::Response& response) {
     response.headers.insert(reply.headers.begin(), reply.headers.end());
     if (!reply.repeated.empty()) {
         writeEndless(reply, response);
+        return;
+    }
+    if (reply.zeroBytesAfter > 0) {
+        writePadded(reply, response);
         return;
     }
     if (reply.pause > std::chrono::milliseconds::zero()) {

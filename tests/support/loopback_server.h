@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -24,6 +25,9 @@ struct Reply {
     /// When not empty, the body goes at once and is followed by this, again and again until the client hangs
     /// up, in pieces paced as above. Without a length, and never compressed.
     std::string repeated;
+    /// When not zero, the body is followed by this many zero bytes, made as they go out, so that a reply can
+    /// be as long as a real film; ranges are answered as for a file.
+    std::uint64_t zeroBytesAfter = 0;
 };
 
 /// A gzip stream of empty blocks, as fast as the client takes it and without end: it decodes to nothing.

@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include "engine/base/log.h"
+#include "engine/media/player_requests.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ std::vector<Option> behaviour(const MpvSetup& setup) {
         {"gapless-audio", "no"},
         {"hr-seek", "yes"},
         {"network-timeout", "30"},
+        {"user-agent", kPlayerUserAgent},
         {"demuxer-max-bytes", setup.wantsPicture ? "48MiB" : "4MiB"},
         {"demuxer-max-back-bytes", setup.wantsPicture ? "16MiB" : "4MiB"},
         {"ao", setup.isSilent ? "null" : soundOutputs()},

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/media/player_requests.h"
 #include "engine/net/http_client.h"
 #include "engine/net/url.h"
 
@@ -19,11 +20,11 @@ bool isSuccess(long status) {
 }  // namespace
 
 RedirectFollower::RedirectFollower(const MediaSource& source)
-    : transfer_({.url = source.location()}, HttpClient::getInstance()->timeouts()) {
-    if (CURL* const handle = transfer_.handle()) {
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &RedirectFollower::stopAtBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    }
+    : transfer_({.url = source.location(),
+                 .headers = {std::string("User-Agent: ") + kPlayerUserAgent,
+                             std::string("Range: ") + kPlayersFirstRange}},
+                HttpClient::getInstance()->timeouts()) {
+    transfer_.endAtFinalHead();
 }
 
 std::optional<MediaSource> RedirectFollower::follow(const std::stop_token& stop) {
@@ -31,7 +32,7 @@ std::optional<MediaSource> RedirectFollower::follow(const std::stop_token& stop)
     if (stop.stop_requested()) {
         return std::nullopt;
     }
-    if (result != CURLE_OK && !(result == CURLE_WRITE_ERROR && hasReachedBody_)) {
+    if (!transfer_.hasFinalHead() && result != CURLE_OK) {
         logLine("media: cannot play: %s", curl_easy_strerror(result));
         return std::nullopt;
     }
@@ -73,13 +74,6 @@ CURLcode RedirectFollower::run(const std::stop_token& stop) {
     }
     curl_multi_remove_handle(multi.get(), handle);
     return result;
-}
-
-std::size_t RedirectFollower::stopAtBody(char*, std::size_t, std::size_t, void* follower) {
-    // libcurl skips the bodies of the redirects it follows, so this is the answer of the final address, which
-    // is all that was wanted: a film need not be fetched twice.
-    static_cast<RedirectFollower*>(follower)->hasReachedBody_ = true;
-    return 0;
 }
 
 }  // namespace engine

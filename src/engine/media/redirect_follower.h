@@ -11,6 +11,9 @@ namespace engine {
 /// Finds where an https source leads, with our own client, which follows redirects only as far as they stay
 /// on https. ffmpeg can only be told to follow every redirect or none, and an https source gets none from it,
 /// so mpv is handed the address at the end instead. Video hosts that sign their links send them so.
+///
+/// It asks as the player will, and reads only the head of the final answer: a film is gigabytes long, and
+/// none of it is fetched twice.
 class RedirectFollower {
 public:
     /// On the UI thread, as is the destructor.
@@ -22,10 +25,8 @@ public:
 
 private:
     CURLcode run(const std::stop_token& stop);
-    static std::size_t stopAtBody(char* bytes, std::size_t size, std::size_t count, void* follower);
 
     HttpTransfer transfer_;
-    bool hasReachedBody_ = false;  // written and read where the transfer runs
 };
 
 }  // namespace engine

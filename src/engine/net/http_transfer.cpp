@@ -1,5 +1,9 @@
 #include "engine/net/http_transfer.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "engine/net/http_client.h"
 #include "engine/net/url.h"
 
@@ -23,6 +27,14 @@ constexpr char kTooBig[] = "the reply is too big";
 CURL* createHandle() {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_ALL);
     return curl_easy_init();
+}
+
+/// Whether `line` starts with `start`, which is in lower case, in any case.
+bool startsWith(std::string_view line, std::string_view start) {
+    return line.size() >= start.size() &&
+           std::equal(start.begin(), start.end(), line.begin(), [](char wanted, char given) {
+               return wanted == std::tolower(static_cast<unsigned char>(given));
+           });
 }
 
 std::vector<std::string> cookiesOf(CURL* handle) {
@@ -141,7 +153,42 @@ std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t cou
     return length;
 }
 
+void HttpTransfer::endAtFinalHead() {
+    if (!handle()) {
+        return;
+    }
+    readsBody_ = false;
+    curl_easy_setopt(handle(), CURLOPT_MAXFILESIZE_LARGE,
+                     curl_off_t{0});  // checked against the head's length
+    curl_easy_setopt(handle(), CURLOPT_HEADERFUNCTION, &HttpTransfer::readHead);
+    curl_easy_setopt(handle(), CURLOPT_HEADERDATA, this);
+}
+
+std::size_t HttpTransfer::readHead(char* line, std::size_t size, std::size_t count, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    const std::string_view text(line, size * count);
+    if (startsWith(text, "http/")) {
+        self.isRedirect_ = false;
+    } else if (startsWith(text, "location:")) {
+        self.isRedirect_ = true;
+    } else if (text == "\r\n" || text == "\n") {
+        long status = 0;
+        curl_easy_getinfo(self.handle(), CURLINFO_RESPONSE_CODE, &status);
+        // libcurl reads on past the head of an answer that it follows, or of one that only says more is to
+        // come.
+        const bool isFollowed = status >= 300 && status < 400 && self.isRedirect_;
+        if (!isFollowed && status >= 200) {
+            self.hasFinalHead_ = true;
+            return 0;
+        }
+    }
+    return text.size();
+}
+
 int HttpTransfer::keepWithinCap(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    if (!static_cast<HttpTransfer*>(transfer)->readsBody_) {
+        return 0;
+    }
     // The body's bytes as they came, before they are decoded: a compressed stream may decode to nothing for
     // ever. libcurl checks only an announced length against the cap by itself.
     if (received <= static_cast<curl_off_t>(kMaxBodyBytes)) {

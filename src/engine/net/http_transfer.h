@@ -28,6 +28,13 @@ public:
     /// print the cookies.
     CURL* handle() const { return handle_.get(); }
 
+    /// Makes the transfer end as soon as the head of the final answer is in, past any redirects, without
+    /// reading its body; so no rule made for bodies applies, and the transfer fails with a write error once
+    /// that head has come (see `hasFinalHead`). For a look at what lies at the end of an address that may be
+    /// gigabytes long.
+    void endAtFinalHead();
+    bool hasFinalHead() const { return hasFinalHead_; }
+
     /// Blocks until the transfer has ended. The request's callback is not called. Call it once.
     HttpResponse perform();
 
@@ -40,6 +47,7 @@ private:
     bool describeRequest();
     bool attachForm();
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
+    static std::size_t readHead(char* line, std::size_t size, std::size_t count, void* transfer);
     /// Runs wherever the transfer does, at least once a second.
     static int keepWithinCap(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t);
 
@@ -48,6 +56,10 @@ private:
     /// Why a rule of ours ended the transfer, if one did. Written where the transfer runs, read once it has
     /// finished.
     const char* refusal_ = nullptr;
+    // Written and read where the transfer runs.
+    bool readsBody_ = true;
+    bool isRedirect_ = false;  // of the head that is coming in
+    bool hasFinalHead_ = false;
     std::string body_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     // Declared before the handle, which must be gone before its form.

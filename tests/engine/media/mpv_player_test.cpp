@@ -9,6 +9,7 @@
 
 #include "engine/media/music_track.h"
 #include "engine/media/playback.h"
+#include "engine/media/player_requests.h"
 #include "engine/net/http_client.h"
 #include "support/fake_media.h"
 #include "support/service_test.h"
@@ -18,8 +19,10 @@ namespace test {
 namespace {
 using namespace engine;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 std::string clipFile(const std::string& name) {
     return files::read(clipDirectory() + name).value();
@@ -31,6 +34,22 @@ std::string playlistOf(const std::string& segmentUrl) {
 
 Reply redirectTo(const std::string& url, int status = 302) {
     return {.status = status, .headers = {{"Location", url}}};
+}
+
+/// A film of `bytes` in all, as a video host serves one: the clip, then a box that players skip, of zeros
+/// that the server makes as they go out.
+Reply filmOf(std::uint64_t bytes) {
+    std::string head = clipFile("clip.mp4");
+    const std::uint64_t boxBytes = bytes - head.size();
+    // A box whose size does not fit into 32 bits: 1 where that size would be, the type, then 64 bits of size.
+    head += std::string("\0\0\0\1free", 8);
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        head += static_cast<char>(boxBytes >> shift & 0xff);
+    }
+    return {.body = head,
+            .contentType = "video/mp4",
+            .headers = {{"Accept-Ranges", "bytes"}},
+            .zeroBytesAfter = bytes - head.size()};
 }
 
 /// A port that takes connections and never answers: whether anything connected to it.
@@ -247,6 +266,46 @@ TEST_F(MpvTest, AClipOnHttpsFollowsRedirectsThatStayOnHttps) {
     EXPECT_TRUE(opensUrl(signer.url("signed.m3u8")));
     EXPECT_THAT(store.requestsTo("clip0.ts"), Not(IsEmpty()));
     EXPECT_THAT(signer.requestsTo(".ts"), IsEmpty());
+}
+
+TEST_F(MpvTest, AFilmOfSeveralGigabytesPlaysOnHttpsDirectlyAndBehindARedirect) {
+    LoopbackServer signer({.usesTls = true});
+    LoopbackServer store({.usesTls = true});
+    trust({&signer, &store});
+    store.replyWith("film.mp4", filmOf(std::uint64_t{6} << 30));
+    signer.replyWith("signed.mp4", redirectTo(store.url("film.mp4")));
+    for (const std::string& url : {store.url("film.mp4"), signer.url("signed.mp4")}) {
+        EXPECT_TRUE(opensUrl(url)) << url;
+    }
+}
+
+TEST_F(MpvTest, WhatLooksAtAnHttpsClipFirstAsksForItAsThePlayerDoes) {
+    LoopbackServer signer({.usesTls = true});
+    LoopbackServer store({.usesTls = true});
+    trust({&signer, &store});
+    // Some hosts serve only the players that they know.
+    store.handle("media/", [](const ReceivedRequest& request) {
+        if (request.header("User-Agent") != kPlayerUserAgent) {
+            return Reply{.status = 403};
+        }
+        const std::string path = request.target.substr(request.target.rfind('/') + 1);
+        return Reply{.body = clipFile(path), .headers = {{"Accept-Ranges", "bytes"}}};
+    });
+    signer.replyWith("signed.mp4", redirectTo(store.url("media/clip.mp4")));
+    signer.replyWith("signed.m3u8", redirectTo(store.url("media/clip.m3u8")));
+
+    for (const auto& [url, file] :
+         {std::pair{store.url("media/clip.mp4"), "clip.mp4"}, std::pair{signer.url("signed.mp4"), "clip.mp4"},
+          std::pair{signer.url("signed.m3u8"), "clip.m3u8"}}) {
+        store.forgetRequests();
+        EXPECT_TRUE(opensUrl(url)) << url;
+        const std::vector<ReceivedRequest> asked = store.requestsTo(file);
+        ASSERT_THAT(asked, SizeIs(Ge(2u))) << url;
+        // The first is the look-up's, the second the player's.
+        EXPECT_EQ(asked[0].header("User-Agent"), asked[1].header("User-Agent")) << url;
+        EXPECT_EQ(asked[0].header("Range"), asked[1].header("Range")) << url;
+        EXPECT_THAT(asked[0].header("Range"), Not(IsEmpty())) << url;
+    }
 }
 
 TEST_F(MpvTest, WhatAServerSendsCannotNameALocalFileOrAnotherProtocol) {
