@@ -21,14 +21,3 @@ function(velunar_tests folder)
                          TEST_PREFIX ${folder}.
                          PROPERTIES TIMEOUT 300 ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
 endfunction()
-
-# velunar_long_test(<folder> <Suite.Case> <seconds>)
-# A case of <folder>_tests that takes minutes of real time, most of it waiting. It gets that long, starts before
-# the others so that they run beside it, and has the label "long", which `ctest -LE long` leaves out.
-function(velunar_long_test folder name seconds)
-    set(file ${CMAKE_CURRENT_BINARY_DIR}/${folder}.${name}.properties.cmake)
-    file(WRITE ${file}
-         "set_tests_properties(${folder}.${name} PROPERTIES TIMEOUT ${seconds} COST ${seconds} LABELS long)\n")
-    # After the file of the discovered cases, which the call of velunar_tests added.
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
-endfunction()

@@ -14,8 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kTimeoutSeconds = 15;
-/// These hold up the UI thread, so they end within a minute whatever the server does.
-constexpr HttpTimeouts kBlockingTimeouts{.connect = kTimeoutSeconds, .read = kTimeoutSeconds, .total = 60};
 /// Beside the queue, so that a slow upload holds up no other request.
 constexpr RequestPolicy kBackgroundPolicy{.timeoutSeconds = kTimeoutSeconds, .dispatch = Dispatch::Immediate};
 constexpr char kErrorTitle[] = "Ошибка";
@@ -66,7 +64,7 @@ NetworkRequest* NetworkRequest::getInstance() {
 
 bool NetworkRequest::postFile(const std::string& url, const std::string& imagePath, const std::string& email,
                               const std::string& text, const std::string& extra, bool showResult) {
-    const bool isSent = HttpTransfer(feedbackForm(url, imagePath, email, text, extra), kBlockingTimeouts)
+    const bool isSent = HttpTransfer(feedbackForm(url, imagePath, email, text, extra), blockingTimeouts_)
                             .perform()
                             .succeeded();
     if (showResult && isSent) {
@@ -95,7 +93,7 @@ void NetworkRequest::showPostFailure() {
 std::string NetworkRequest::downloadFile(const std::string& url, const std::string& folder) {
     const std::string name = fileNameOf(url);
     const std::optional<std::string> path = preparePath(folder, name);
-    return path && saveBody(HttpTransfer({.url = url}, kBlockingTimeouts).perform(), *path) ? name : "";
+    return path && saveBody(HttpTransfer({.url = url}, blockingTimeouts_).perform(), *path) ? name : "";
 }
 
 std::string NetworkRequest::fileNameOf(const std::string& url) {

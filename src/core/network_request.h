@@ -25,7 +25,14 @@ public:
     template <typename Target>
     using ReplySelector = void (Target::*)(engine::Node* sender, const std::vector<char>& body);
 
+    /// Of the sends that block. They hold up the UI thread, so they end within a minute whatever the server
+    /// does.
+    static constexpr engine::HttpTimeouts kBlockingTimeouts{.connect = 15, .read = 15, .total = 60};
+
     static NetworkRequest* getInstance();
+
+    /// In place of `kBlockingTimeouts`, for those who cannot wait so long.
+    void setBlockingTimeouts(engine::HttpTimeouts timeouts) { blockingTimeouts_ = timeouts; }
 
     /// Posts a feedback form and blocks until the server has answered; true if it took the form.
     /// `imagePath` names a PNG file or is empty. `showResult` tells the user the outcome in a message box.
@@ -81,6 +88,8 @@ private:
     static void onDownloadRequestCompleted(const engine::HttpResponse& response, const std::string& path,
                                            const FileCallback& onFile);
     static void onHttpRequestCompleted(const engine::HttpResponse& response, const ReplyCallback& onReply);
+
+    engine::HttpTimeouts blockingTimeouts_ = kBlockingTimeouts;
 };
 
 }  // namespace velunar

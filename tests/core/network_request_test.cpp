@@ -32,6 +32,8 @@ public:
         return network.postFile(url, imagePath, "a@b.ru", "Привет & пока", "id 12", showResult);
     }
 
+    ~NetworkRequestTest() override { network.setBlockingTimeouts(NetworkRequest::kBlockingTimeouts); }
+
     NetworkRequest& network = *NetworkRequest::getInstance();
     Target target;
 };
@@ -78,17 +80,18 @@ TEST_F(NetworkRequestTest, FeedbackThatLibcurlHasNoHandleForIsNotSent) {
 
 TEST_F(NetworkRequestTest, FeedbackToATricklingServerEndsInTheFailureBoxInBoundedTime) {
     // Four bytes a second would take a minute; the user waits only as long as for a silent server.
+    network.setBlockingTimeouts({.connect = 2, .read = 2, .total = 60});
     server.replyWith("feedback", {.body = std::string(240, ' '), .pause = std::chrono::milliseconds(250)});
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(sendFeedback(server.url("feedback")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox));
 }
 
-// Runs for a minute of real time, beside the other cases.
-TEST_F(NetworkRequestTest, FeedbackToAServerThatNeverStopsSendingEndsInTheFailureBoxWithinAMinute) {
+TEST_F(NetworkRequestTest, FeedbackToAServerThatNeverStopsSendingEndsInTheFailureBoxAtTheCeiling) {
     // One stream decodes to nothing; the other, 80 KiB a second, would take a quarter of an hour to fill the
     // cap on a reply.
+    network.setBlockingTimeouts({.connect = 2, .read = 2, .total = 4});
     server.replyWith("void", test::endlessEmptyGzip());
     server.replyWith("stream", {.contentType = "application/octet-stream",
                                 .pause = std::chrono::milliseconds(50),
@@ -97,7 +100,7 @@ TEST_F(NetworkRequestTest, FeedbackToAServerThatNeverStopsSendingEndsInTheFailur
     for (const char* path : {"void", "stream"}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(sendFeedback(server.url(path))) << path;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(65)) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << path;
     }
     EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox, kNotSentBox));
 }

@@ -178,13 +178,12 @@ TEST_F(HttpClientTest, ABodyThatComesAtAnOrdinarySpeedGetsTheTimeItNeeds) {
     EXPECT_EQ(response.body.size(), body.size());
 }
 
-// Runs for some four minutes of real time, beside the other cases.
-TEST_F(HttpClientTest, ASteadySlowLinkGetsAWholeMegabyte) {
-    // 4 KiB a second, as a poor mobile link keeps up, under a picture's read time-out.
-    const std::string body(1'000'000, 'x');
+TEST_F(HttpClientTest, ASteadySlowLinkGetsAWholeReplyThatTakesManyTimesItsReadTimeOut) {
+    // 4 KiB a second, as a poor mobile link keeps up: ten seconds under a read time-out of two.
+    const std::string body(40 << 10, 'x');
     server.replyWith("poster", {.body = body, .pause = 250ms, .pieceBytes = 1 << 10});
     const HttpResponse response =
-        HttpTransfer({.url = server.url("poster")}, {.connect = 15, .read = 15}).perform();
+        HttpTransfer({.url = server.url("poster")}, {.connect = 2, .read = 2}).perform();
     EXPECT_EQ(response.code, 200);
     EXPECT_EQ(response.body.size(), body.size());
 }
