@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
 #include "engine/media/mpv_player.h"
@@ -144,7 +145,10 @@ bool Host::runFrame() {
     return true;
 }
 
+/// Keys and the window's own events are the user's doing as much as the mouse is, so what they change is
+/// drawn at once also while a video plays.
 void Host::handle(const SDL_Event& event) {
+    const Stage::TouchResponse response(Clock::now());
     if (event.type == SDL_QUIT) {
         isQuitting_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {

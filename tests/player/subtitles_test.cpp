@@ -66,7 +66,7 @@ TEST_F(SubtitlesTest, NothingIsDrawnOrRebuiltWithoutAChange) {
     EXPECT_EQ(framesDrawnIn(40), 0);
 }
 
-TEST_F(SubtitlesTest, WhilePlayingTheLinesTimeAndBarsComeWithTheVideosPictures) {
+TEST_F(SubtitlesTest, WhilePlayingTheLinesTimeAndBarsThatLeaveByThemselvesComeWithTheVideosPictures) {
     constexpr double kRate = 24;
     media.script.framesPerSecond = kRate;
     media.script.duration = 97;  // so that the slider moves between two pictures

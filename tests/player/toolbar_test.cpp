@@ -77,6 +77,31 @@ TEST_F(ToolbarTest, TheBarsLeaveAfterFiveSecondsAndComeBackAtATap) {
     EXPECT_FALSE(stream().isPlaying());
 }
 
+TEST_F(ToolbarTest, WhileTheFilmPlaysThePressesAndTheBarsThatATapMovesAreDrawnAtTheDisplaysRate) {
+    constexpr double kSlide = 0.3;
+    constexpr double kDoubleTapWindow = 0.5;
+    media.script.framesPerSecond = 10;  // as the sample films
+    openFilm();
+    advance(5.5);
+    ASSERT_FALSE(showsBars());
+    const auto tapThePicture = [&] {
+        tap(visibleSize().center());
+        advance(kDoubleTapWindow);
+        return framesDrawnIn(kSlide);
+    };
+    EXPECT_NEAR(tapThePicture(), kSlide / kFrame, 1) << "showing";
+    EXPECT_TRUE(showsBars());
+
+    const Vec2 settings = findPicture(kSettingsIcon)->worldBox().center();
+    EXPECT_TRUE(isDrawnAtOnce([&] { touchDown(settings); }));
+    touchMove(settings + Vec2{0, 200});
+    touchUp();
+
+    EXPECT_NEAR(tapThePicture(), kSlide / kFrame, 1) << "hiding";
+    EXPECT_FALSE(showsBars());
+    EXPECT_TRUE(stream().isPlaying());
+}
+
 TEST_F(ToolbarTest, DoubleTapsAtTheSidesJumpTenSecondsWithinTheVideo) {
     openFilm();
     for (const auto& [from, side] : {std::pair{4.0, 0.19}, {100.0, 0.19}, {100.0, 0.81}, {595.0, 0.81}}) {

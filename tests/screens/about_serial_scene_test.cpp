@@ -88,6 +88,22 @@ TEST_F(SeriesDescriptionTest, TheTrailerGoesBehindItsPictureAtItsEndAndPlaysAgai
     EXPECT_FALSE(media.last().isOpen());
 }
 
+TEST_F(SeriesDescriptionTest, WhileTheTrailerPlaysAPressOnThePageIsDrawnAtOnce) {
+    media.script.duration = 100;
+    media.script.framesPerSecond = 10;
+    open(series);
+    playTrailer();
+    for (const Node* button : std::vector<const Node*>{findText("Начать просмотр"),
+                                                       findPicture("ZudedeVuvorodVelunar/lupa.png")}) {
+        const Vec2 point = button->worldBox().center();
+        EXPECT_TRUE(isDrawnAtOnce([&] { touchDown(point); }));
+        EXPECT_FALSE(isDrawnAtOnce([&] { advance(kFrame); })) << "the rest comes with the pictures";
+        touchMove(point + Vec2{0, -300});  // which cancels the press
+        touchUp();
+    }
+    EXPECT_TRUE(media.last().isPlaying());
+}
+
 TEST_F(SeriesDescriptionTest, SearchAndBackgroundPutTheTrailerToRest) {
     open(series);
     playTrailer();

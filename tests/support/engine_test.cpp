@@ -102,6 +102,14 @@ int EngineTest::framesDrawnIn(double seconds) {
     return static_cast<int>(Stage::get().framesDrawn() - before);
 }
 
+bool EngineTest::isDrawnAtOnce(const std::function<void()>& change) {
+    Stage::get().draw();
+    const std::uint64_t before = Stage::get().framesDrawn();
+    change();
+    Stage::get().draw();
+    return Stage::get().framesDrawn() != before;
+}
+
 void EngineTest::touchDown(Vec2 point) {
     TouchDispatcher::get().begin(finger_ = point);
     runFrame();

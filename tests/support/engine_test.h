@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
 
     /// Lets `seconds` pass and returns how many frames the engine drew meanwhile.
     int framesDrawnIn(double seconds);
+
+    /// Whether a change is drawn in the frame in which it was made.
+    static bool isDrawnAtOnce(const std::function<void()>& change);
 
     void touchDown(engine::Vec2 point);
     void touchMove(engine::Vec2 point);

@@ -105,7 +105,7 @@ bool Node::isShown() const {
 }
 
 void Node::markChanged() const {
-    if (isOnStage_ && !Stage::get().needsRedraw() && isShown()) {
+    if (isOnStage_ && Stage::get().isChangeNews() && isShown()) {
         Stage::get().requestRedraw();
     }
 }

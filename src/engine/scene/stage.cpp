@@ -27,6 +27,10 @@ constexpr std::chrono::milliseconds kRestingInterval{100};
 // Past this, in seconds, without a picture, a video that sets the pace of drawing holds no change back.
 constexpr double kLongestWaitForPicture = 0.25;
 
+// Seconds from a touch within which what starts still answers it. A single tap shows its effect only once
+// it is clear that no second tap follows, half a second later.
+constexpr double kLongestResponseDelay = 1;
+
 }  // namespace
 
 Stage& Stage::get() {
@@ -106,7 +110,25 @@ void Stage::requestPacedRedraw() {
 }
 
 bool Stage::isWaitingForPicture() const {
-    return pacingSources_ > 0 && !isPictureDue_ && Clock::now() - lastPictureAt_ < kLongestWaitForPicture;
+    return pacingSources_ > 0 && !isPictureDue_ && !isResponseDue_ &&
+           Clock::now() - lastPictureAt_ < kLongestWaitForPicture;
+}
+
+Stage::TouchResponse::TouchResponse(std::optional<double> touchedAt) : outer_(get().answeredTouch_) {
+    if (touchedAt) {
+        get().answeredTouch_ = touchedAt;
+    }
+}
+
+Stage::TouchResponse::~TouchResponse() {
+    get().answeredTouch_ = outer_;
+}
+
+std::optional<double> Stage::touchToAnswer() const {
+    if (answeredTouch_ && Clock::now() - *answeredTouch_ <= kLongestResponseDelay) {
+        return answeredTouch_;
+    }
+    return std::nullopt;
 }
 
 void Stage::draw() {
@@ -115,6 +137,7 @@ void Stage::draw() {
     }
     needsRedraw_ = false;
     isPictureDue_ = false;
+    isResponseDue_ = false;
     paint();
     Renderer::get().popTarget();
     window_->present();

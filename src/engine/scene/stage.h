@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/node.h"
 
@@ -48,17 +49,44 @@ public:
     /// for the picture of a video that sets the pace.
     void draw();
 
-    void requestRedraw() { needsRedraw_ = true; }
+    void requestRedraw() {
+        needsRedraw_ = true;
+        isResponseDue_ = isResponseDue_ || answeredTouch_.has_value();
+    }
     bool needsRedraw() const { return needsRedraw_; }
+    /// Whether a change made now would alter when the next frame is drawn.
+    bool isChangeNews() const { return !needsRedraw_ || (answeredTouch_ && !isResponseDue_); }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
-    /// While a video plays, its pictures set the pace: any other change waits for the next picture and is
-    /// drawn with it, instead of costing a frame of its own. Each `startPacing` is undone by one
-    /// `stopPacing`. A source whose pictures stall, or come slower than four a second, holds nothing back.
+    /// While a video plays, its pictures set the pace: a change that nobody drives, such as a time text,
+    /// the progress of a slider or a new subtitle line, waits for the next picture and is drawn with it,
+    /// instead of costing a frame of its own. What answers a touch (see `TouchResponse`) is drawn at the
+    /// frame interval all the same. Each `startPacing` is undone by one `stopPacing`. A source whose
+    /// pictures stall holds a change back for a quarter of a second at most.
     void startPacing() { ++pacingSources_; }
     void stopPacing() { --pacingSources_; }
     /// A source that sets the pace has a new picture, to be drawn in this frame.
     void requestPacedRedraw();
+
+    /// While one lives, the changes made answer a touch made at `touchedAt` (by the clock): a press, a
+    /// drag, a scroll that glides on. The touch dispatcher opens one for each event, actions and scroll views
+    /// for each step of what a touch set off. An empty `touchedAt` leaves things as they are. They nest.
+    class TouchResponse {
+    public:
+        explicit TouchResponse(std::optional<double> touchedAt);
+        ~TouchResponse();
+        TouchResponse(const TouchResponse&) = delete;
+        TouchResponse& operator=(const TouchResponse&) = delete;
+
+    private:
+        std::optional<double> outer_;
+    };
+
+    /// The touch that something starting now answers, if any: that of the response under way, unless it
+    /// lies further back than a single tap takes to show its effect. So a tap answers for the slide that
+    /// it sets off once no second tap has come, but not for what a timer started then does seconds later,
+    /// such as bars that hide by themselves.
+    std::optional<double> touchToAnswer() const;
 
     /// The picture as it is now.
     Image capture();
@@ -77,7 +105,9 @@ private:
     std::uint64_t framesDrawn_ = 0;
     int pacingSources_ = 0;
     bool isPictureDue_ = false;
-    double lastPictureAt_ = -1e9;  // by the clock
+    double lastPictureAt_ = -1e9;          // by the clock
+    std::optional<double> answeredTouch_;  // while a `TouchResponse` lives
+    bool isResponseDue_ = false;           // a change that answers a touch waits for no picture
 };
 
 /// The size of the visible area, in points. Its lower-left corner is the origin of world space.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/stage.h"
+
 namespace engine {
 namespace {
 
@@ -22,7 +24,8 @@ Action every(float interval, std::function<void()> callback) {
 }  // namespace
 
 void Timeline::addAction(Action action, int tag) {
-    entries_.push_back(std::make_shared<Entry>(Entry{.action = std::move(action), .tag = tag}));
+    entries_.push_back(std::make_shared<Entry>(
+        Entry{.action = std::move(action), .tag = tag, .touch = Stage::get().touchToAnswer()}));
 }
 
 void Timeline::addTimer(std::string key, float interval, std::function<void()> callback) {
@@ -52,6 +55,7 @@ void Timeline::advance(Node& node, float seconds) {
         if (entry->isStopped) {
             continue;
         }
+        const Stage::TouchResponse response(entry->touch);
         if (!entry->step) {
             entry->step = entry->action.start(node);
         }

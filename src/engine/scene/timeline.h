@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace engine {
 
 /// The running actions and timers of one node. Any of them may start or stop others, or itself.
+/// An action that starts as the answer to a touch stays that for its whole run (see `Stage::TouchResponse`);
+/// a timer never is one, since it goes on by itself.
 class Timeline {
 public:
     void addAction(Action action, int tag);
@@ -30,6 +33,7 @@ private:
         std::string timerKey;  // empty for an action
         Action::Step step;     // empty until it has started
         bool isStopped = false;
+        std::optional<double> touch;  // that it answers, by the clock
     };
 
     void stopIf(const std::function<bool(const Entry&)>& matches);

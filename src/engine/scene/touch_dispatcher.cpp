@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/base/clock.h"
 #include "engine/base/immortal.h"
 #include "engine/scene/stage.h"
 
@@ -59,6 +60,7 @@ TouchDispatcher& TouchDispatcher::get() {
 }
 
 void TouchDispatcher::begin(Vec2 point) {
+    const Stage::TouchResponse response(Clock::now());
     cancel();
     touch_ = {point, point, point};
     isDragging_ = false;
@@ -78,6 +80,7 @@ void TouchDispatcher::begin(Vec2 point) {
 }
 
 void TouchDispatcher::move(Vec2 point) {
+    const Stage::TouchResponse response(Clock::now());
     touch_.previous = std::exchange(touch_.position, point);
     cancelUnreachable();
     startDragIfClear();
@@ -87,6 +90,7 @@ void TouchDispatcher::move(Vec2 point) {
 }
 
 void TouchDispatcher::end(Vec2 point) {
+    const Stage::TouchResponse response(Clock::now());
     if (point != touch_.position) {
         move(point);
     }
@@ -99,6 +103,7 @@ void TouchDispatcher::end(Vec2 point) {
 }
 
 void TouchDispatcher::cancel() {
+    const Stage::TouchResponse response(Clock::now());
     for (const RefPtr<Node>& node : holders()) {
         drop(*node);
         node->onTouchCancelled(touch_);
@@ -106,6 +111,7 @@ void TouchDispatcher::cancel() {
 }
 
 void TouchDispatcher::wheel(Vec2 point, Vec2 notches) {
+    const Stage::TouchResponse response(Clock::now());
     for (const RefPtr<Node>& node : frontToBack(point)) {
         if (!node->hitTest(point)) {
             continue;

@@ -9,7 +9,8 @@ namespace engine {
 
 class Node;
 
-/// Takes the finger's events from the host to the nodes under it, front to back.
+/// Takes the finger's events from the host to the nodes under it, front to back. What the nodes change
+/// meanwhile answers the touch, and is drawn at once also while a video sets the pace.
 class TouchDispatcher {
 public:
     /// How far the finger must move, in points, before a press becomes a drag.

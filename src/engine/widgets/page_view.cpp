@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/stage.h"
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,7 @@ void PageView::onTouchMoved(const Touch& touch) {
 }
 
 void PageView::onTouchEnded(const Touch& touch) {
+    settlingTouch_ = Stage::get().touchToAnswer();
     const float travel = toLocal(touch.position).x - toLocal(touch.start).x;
     if (std::exchange(isDragged_, false) && std::abs(travel) >= threshold_.value_or(width() / 2)) {
         turnBy(travel < 0 ? +1 : -1);
@@ -47,6 +50,7 @@ void PageView::onTouchEnded(const Touch& touch) {
 }
 
 void PageView::onTouchCancelled(const Touch& touch) {
+    settlingTouch_ = Stage::get().touchToAnswer();
     isDragged_ = false;
     Layout::onTouchCancelled(touch);
 }
@@ -55,6 +59,7 @@ bool PageView::onWheel(Vec2 notches) {
     // A wheel gives many notches at once; one page is turned, and the next only when that has nearly settled.
     const float forwards = notches.x - notches.y;
     if (forwards != 0 && std::abs(displacement_) < width() / 20) {
+        settlingTouch_ = Stage::get().touchToAnswer();
         turnBy(forwards > 0 ? +1 : -1);
     }
     return pages_.size() > 1;
@@ -62,6 +67,7 @@ bool PageView::onWheel(Vec2 notches) {
 
 void PageView::update(float seconds) {
     if (!isDragged_ && displacement_ != 0) {
+        const Stage::TouchResponse response(settlingTouch_);
         displacement_ *= std::exp(-kSettlingRate * seconds);
         if (std::abs(displacement_) < kNegligibleDistance) {
             displacement_ = 0;

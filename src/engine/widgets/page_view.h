@@ -48,6 +48,7 @@ private:
     float displacement_ = 0;  // of the current page from its place
     std::optional<float> threshold_;
     bool isDragged_ = false;
+    std::optional<double> settlingTouch_;  // that set the page sliding into place, if any
 };
 
 }  // namespace engine

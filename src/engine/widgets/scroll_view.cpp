@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/stage.h"
 #include "engine/scene/touch_dispatcher.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ void ScrollView::stopScrolling() {
     speed_ = 0;
     glideDistance_ = 0;
     glideSeconds_ = 0;
+    movingTouch_ = std::nullopt;
 }
 
 bool ScrollView::scrollChildren(float dx, float dy) {
@@ -118,6 +120,7 @@ bool ScrollView::isCoasting() const {
 
 void ScrollView::onDragBegan() {
     stopScrolling();
+    movingTouch_ = Stage::get().touchToAnswer();
     isDragged_ = true;
     draggedThisFrame_ = 0;
 }
@@ -137,6 +140,8 @@ void ScrollView::update(float seconds) {
     if (seconds <= 0) {
         return;
     }
+    // A fling glides on at the display's rate, while a scroll that the program set off may wait for a video.
+    const Stage::TouchResponse response(movingTouch_);
     if (isDragged_) {
         trackSpeed(seconds);
     } else if (glideSeconds_ > 0) {
@@ -167,6 +172,7 @@ bool ScrollView::scrollBy(float distance) {
 
 void ScrollView::glideBy(float distance, double seconds) {
     stopScrolling();
+    movingTouch_ = Stage::get().touchToAnswer();
     glideDistance_ = distance;
     glideSeconds_ = std::max(static_cast<float>(seconds), kTimeTolerance);
 }

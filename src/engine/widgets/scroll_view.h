@@ -89,6 +89,7 @@ private:
     float speed_ = 0;  // points a second
     float glideDistance_ = 0;
     float glideSeconds_ = 0;
+    std::optional<double> movingTouch_;  // that set off the coast, bounce or timed scroll under way, if any
 };
 
 }  // namespace engine

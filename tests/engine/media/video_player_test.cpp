@@ -4,6 +4,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/engine_test.h"
 #include "support/fake_media.h"
 #include "support/test_clips.h"
@@ -133,15 +134,6 @@ TEST_F(VideoPlayerTest, OffStageItIsSilentWithoutAnEvent) {
     EXPECT_THAT(events, ElementsAre(Playing));
 }
 
-/// Whether a change is drawn in the frame in which it was made.
-bool isDrawnAtOnce(const std::function<void()>& change) {
-    Stage::get().draw();
-    const std::uint64_t before = Stage::get().framesDrawn();
-    change();
-    Stage::get().draw();
-    return Stage::get().framesDrawn() != before;
-}
-
 TEST_F(VideoPlayerTest, WhileItPlaysOtherChangesAreDrawnWithItsNextPicture) {
     media.script.framesPerSecond = 24;
     playFor(1);
@@ -173,6 +165,85 @@ TEST_F(VideoPlayerTest, WhileItPlaysOtherChangesAreDrawnWithItsNextPicture) {
     media.last().script.framesPerSecond = 0;
     advance(0.3);
     EXPECT_TRUE(isDrawnAtOnce([&] { time->setText("stalled"); })) << "a stalled stream holds nothing back";
+}
+
+TEST_F(VideoPlayerTest, WhileItPlaysWhatATouchSetsOffIsDrawnAtTheDisplaysRate) {
+    constexpr double kSlide = 0.3;
+    constexpr int kAtDisplayRate = 18;  // frames in a slide
+    constexpr int kWithPictures = 7;
+    media.script.framesPerSecond = 24;
+    playFor(1);
+    ColorLayer* const bar = scene().addChild(ColorLayer::create(kGrey, {100, 20}));
+    const auto slide = [bar] { bar->runAction(act::moveBy(kSlide, {0, 20})); };
+    Widget* const pad = scene().addChild(make<Widget>());
+    pad->setContentSize({200, 200});
+    pad->setPosition({400, 0});
+    pad->setTouchEnabled(true);
+    std::function<void()> onPress;
+    std::function<void()> onTap;
+    pad->addTouchEventListener([&](Widget*, TouchPhase phase) {
+        const std::function<void()>& answer = phase == TouchPhase::Began ? onPress : onTap;
+        if (phase != TouchPhase::Moved && answer) {
+            answer();
+        }
+    });
+    ScrollView* const list = scene().addChild(ScrollView::create(Axis::Vertical, {300, 300}));
+    list->setPosition({700, 0});
+    list->setInnerSize({300, 30000});
+    const Vec2 onPad = pad->worldBox().center();
+    const Vec2 onList = list->worldBox().center();
+
+    onPress = [bar] { bar->setColor(kWhite); };
+    EXPECT_TRUE(isDrawnAtOnce([&] { touchDown(onPad); })) << "a press";
+    EXPECT_FALSE(isDrawnAtOnce([&] { bar->setColor(kGrey); })) << "what the program changes meanwhile";
+    touchUp();
+    onPress = nullptr;
+
+    int dragged = 0;
+    touchDown(onList);
+    touchMove(onList + Vec2{0, 20});  // which makes it a drag
+    for (int step = 1; step <= kAtDisplayRate; ++step) {
+        dragged += isDrawnAtOnce([&] {
+            advance(kFrame);
+            touchMove(onList + Vec2{0, 20 + 5.0F * static_cast<float>(step)});
+        });
+    }
+    touchUp();
+    EXPECT_NEAR(dragged, kAtDisplayRate, 1) << "a drag";
+
+    const auto afterATap = [&](double seconds, std::function<void()> effect) {
+        onTap = [bar, seconds, effect = std::move(effect)] {
+            bar->runAction(act::sequence({act::delay(seconds), act::call(effect)}));
+        };
+        tap(onPad);
+        onTap = nullptr;
+        advance(seconds);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> setOff;
+        int frames;
+    } cases[] = {
+        {"a slide that a tap starts", [&] { afterATap(0, slide); }, kAtDisplayRate},
+        {"a slide that a tap starts once no second tap follows", [&] { afterATap(0.5, slide); },
+         kAtDisplayRate},
+        {"a fling gliding on",
+         [&] {
+             fling(onList, onList + Vec2{0, 200});
+         },
+         kAtDisplayRate},
+        {"a scroll that a tap starts", [&] { afterATap(0, [list] { list->scrollToBottom(1); }); },
+         kAtDisplayRate},
+        {"a slide that the program starts", slide, kWithPictures},
+        {"a slide that a timer starts seconds after a tap", [&] { afterATap(5, slide); }, kWithPictures},
+        {"a scroll that the program starts", [list] { list->scrollToBottom(1); }, kWithPictures},
+    };
+    for (const auto& [name, setOff, frames] : cases) {
+        list->stopScrolling();
+        advance(1);
+        setOff();
+        EXPECT_NEAR(framesDrawnIn(kSlide), frames, 1) << name;
+    }
 }
 
 TEST_F(VideoPlayerTest, TheListenerMayDoAwayWithTheWidget) {
