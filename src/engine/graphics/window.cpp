@@ -32,6 +32,32 @@ Rect fitCentered(Size content, Size frame) {
     return {{std::floor(margin.x), std::floor(margin.y)}, size};
 }
 
+/// Without a graphics processor, Mesa's rasteriser spreads every frame over all the cores. Beyond two
+/// threads that costs more processor time than it saves: a film took a tenth more of a core with fifteen.
+/// Two still draw a full 720p frame in a fraction of a frame interval. Mesa reads the limit once, as it
+/// sets up the rasteriser for the display, so it is in the environment only while the window opens:
+/// programs that the application starts, such as a browser for a link, keep their own defaults. A value
+/// that the environment already has wins, and stays.
+class RasteriserThreads {
+public:
+    RasteriserThreads() : isOurs_(std::getenv(kName) == nullptr) {
+        if (isOurs_) {
+            setenv(kName, "2", 1);
+        }
+    }
+    ~RasteriserThreads() {
+        if (isOurs_) {
+            unsetenv(kName);
+        }
+    }
+    RasteriserThreads(const RasteriserThreads&) = delete;
+    RasteriserThreads& operator=(const RasteriserThreads&) = delete;
+
+private:
+    static constexpr char kName[] = "LP_NUM_THREADS";
+    bool isOurs_;
+};
+
 }  // namespace
 
 Window::Options& Window::options() {
@@ -41,11 +67,7 @@ Window::Options& Window::options() {
 
 std::unique_ptr<Window> Window::open(const std::string& title) {
     const Options& wanted = options();
-    // Without a graphics processor, Mesa's rasteriser spreads every frame over all the cores. Beyond two
-    // threads that costs more processor time than it saves: a film took a tenth more of a core with
-    // fifteen. Two still draw a full 720p frame in a fraction of a frame interval. A value that the
-    // environment sets wins.
-    setenv("LP_NUM_THREADS", "2", 0);
+    const RasteriserThreads threads;  // until the contexts exist, the workers' included
     SDL_Window* window = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // The picture library readies its writers on first use, which two workers must not do at once.
