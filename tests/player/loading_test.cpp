@@ -1,5 +1,7 @@
 #include "controller/controller.h"
 #include "controller/cross_promo_popup.h"
+#include "engine/graphics/window.h"
+#include "engine/scene/stage.h"
 #include "player/audio_player.h"
 #include "player/player_test.h"
 #include "ui/baloon.h"
@@ -36,6 +38,27 @@ TEST_F(LoadingTest, AnEpisodePlaysItsHlsStreamWithItsOwnLines) {
     EXPECT_TRUE(findText("Storm, Сезон 2, Серия 1"));
     EXPECT_EQ(russianLine(), "Поехали");
     EXPECT_FALSE(showsLoader());
+}
+
+TEST_F(LoadingTest, AResizedWindowShowsThePlayingFilmBetweenBlackBars) {
+    openFilm();
+    skipTo(3);
+    Stage::get().draw();  // which leaves the film all over the surface of a phone
+    Window& window = *Stage::get().window();
+    // Narrower than the visible area's shape, as the surface of the test's window cannot grow.
+    const Size screen = visibleSize();
+    window.resize({screen.width, screen.height * 5 / 6});
+    const Rect shown = window.viewport();
+    ASSERT_GT(shown.left(), 1);
+
+    const Image picture = Stage::get().captureWindow();
+    for (const float x : {0.0F, shown.left() - 1, shown.right(), window.frameSize().width - 1}) {
+        for (const float share : {0.1F, 0.5F, 0.9F}) {
+            EXPECT_EQ(picture.at(truncateToInt(x), truncateToInt(picture.height() * share)).rgb(), kBlack)
+                << x;
+        }
+    }
+    screenshot("player-resized");
 }
 
 TEST_F(LoadingTest, EveryWayOfGettingNoStreamOffersToTryAgain) {

@@ -222,7 +222,7 @@ void EngineTest::screenshot(const std::string& name) const {
     if (const char* folder = std::getenv("VELUNAR_SCREENSHOTS")) {
         files::createDirectory(folder);
         EXPECT_TRUE(
-            Stage::get().capture().save(std::string(folder) + "/" + name + "-" + device_.name + ".png"))
+            Stage::get().captureWindow().save(std::string(folder) + "/" + name + "-" + device_.name + ".png"))
             << "VELUNAR_SCREENSHOTS must be an absolute path";
     }
 }

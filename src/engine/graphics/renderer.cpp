@@ -125,9 +125,9 @@ bool Renderer::coversTarget(const std::array<Vertex, 4>& corners, const Paint& p
         corners[0].position.x == corners[2].position.x && corners[1].position.x == corners[3].position.x;
     const auto [left, right] = std::minmax(corners[0].position.x, corners[1].position.x);
     const auto [bottom, top] = std::minmax(corners[0].position.y, corners[2].position.y);
-    return paint.blend == Blend::Replace && !paint.shader && state.stencilDepth == 0 && isViewportAll &&
-           state.clip == whole && isUpright && left <= whole.left() && right >= whole.right() &&
-           bottom <= whole.bottom() && top >= whole.top();
+    return paint.blend == Blend::Replace && !paint.shader && isViewportAll && state.clip == whole &&
+           isUpright && left <= whole.left() && right >= whole.right() && bottom <= whole.bottom() &&
+           top >= whole.top();
 }
 
 void Renderer::fill(Color4B color) {
@@ -139,12 +139,11 @@ void Renderer::fill(Color4B color) {
     applyState();
 }
 
-Image Renderer::readPixels() {
+Image Renderer::readPixels(const Rect& area) {
     clearUnlessCovered(false);
     flush();
-    const Rect& viewport = states_.back().target.viewport;
-    Image image(nearest(viewport.size.width), nearest(viewport.size.height));
-    glReadPixels(nearest(viewport.left()), nearest(viewport.bottom()), image.width(), image.height(), GL_RGBA,
+    Image image(nearest(area.size.width), nearest(area.size.height));
+    glReadPixels(nearest(area.left()), nearest(area.bottom()), image.width(), image.height(), GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels().data());
     for (int y = 0; y < image.height() / 2; ++y) {
         std::ranges::swap_ranges(image.row(y), image.row(image.height() - 1 - y));

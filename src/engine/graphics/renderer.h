@@ -58,7 +58,9 @@ public:
     void clear(Color4B color);
 
     /// The viewport's pixels.
-    Image readPixels();
+    Image readPixels() { return readPixels(states_.back().target.viewport); }
+    /// Pixels of the frame buffer, such as the bars beside a letterboxed viewport.
+    Image readPixels(const Rect& area);
 
     /// `area` of the paint's texture, stretched over `rect` and tinted. The area's first row is drawn at
     /// the top; a negative height turns it over.

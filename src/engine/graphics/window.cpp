@@ -103,6 +103,10 @@ Size Window::frameSize() const {
     return {width, height};
 }
 
+void Window::resize(Size pixels) {
+    SDL_SetWindowSize(window_, truncateToInt(pixels.width), truncateToInt(pixels.height));
+}
+
 Rect Window::viewport() const {
     return fitCentered(visibleSize_, frameSize());
 }

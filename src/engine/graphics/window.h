@@ -46,6 +46,8 @@ public:
 
     /// In pixels; follows the user's resizing.
     Size frameSize() const;
+    /// As the user does; the visible area stays as it is, scaled and letterboxed.
+    void resize(Size pixels);
 
     /// The pixels that show the visible area: as large as fits, and centred.
     Rect viewport() const;

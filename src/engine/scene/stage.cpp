@@ -151,6 +151,13 @@ Image Stage::capture() {
     return picture;
 }
 
+Image Stage::captureWindow() {
+    paint();
+    Image picture = Renderer::get().readPixels({{}, window_->frameSize()});
+    Renderer::get().popTarget();
+    return picture;
+}
+
 /// Leaves the window as the renderer's target.
 void Stage::paint() {
     Texture::startFrame();

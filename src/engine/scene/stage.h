@@ -88,8 +88,10 @@ public:
     /// such as bars that hide by themselves.
     std::optional<double> touchToAnswer() const;
 
-    /// The picture as it is now.
+    /// The picture as it is now: the visible area, or the whole window with the bars beside a letterboxed
+    /// picture.
     Image capture();
+    Image captureWindow();
 
 private:
     void paint();

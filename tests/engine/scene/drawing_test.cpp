@@ -176,6 +176,14 @@ TEST_F(DrawingTest, OnlyAnOpaqueDrawingOverTheWholeFrameStandsInForItsFill) {
          },
          {screen.width - 5, 1},
          kBlack},
+        {"turned, and larger than the frame",
+         [&] {
+             cover->setContentSize({screen.width + 100, screen.height + 100});
+             cover->setPosition({-50, -50});
+             cover->setRotation(-5);
+         },
+         {screen.width - 1, 1},
+         kBlack},
         {"in a stencil that covers all",
          [&] {
              scene().addChild(StencilClip::create(ColorLayer::create(kBlack, screen)))->addChild(holder);
@@ -191,7 +199,8 @@ TEST_F(DrawingTest, OnlyAnOpaqueDrawingOverTheWholeFrameStandsInForItsFill) {
         cover->setColor(kRed);
         cover->setOpacity(255);
         cover->setRotation(0);
-        cover->setX(0);
+        cover->setContentSize(screen);
+        cover->setPosition({});
         ASSERT_THAT(pixelAt(point), IsColor(kRed));
         change();
         EXPECT_THAT(pixelAt(point), IsColor(expected)) << name;
