@@ -6,6 +6,7 @@
 #include "engine/media/video_player.h"
 #include "figures.h"
 #include "player/player_settings.h"
+#include "player/toolbar.h"
 #include "scenarios.h"
 
 namespace bench {
@@ -21,6 +22,8 @@ constexpr double kPlayingSeconds = 15;
 
 constexpr double kSettlingSeconds = 2;
 constexpr double kPausedSeconds = 5;
+// Within the bars' slide of 0.3 s, from its first step on.
+constexpr double kSlidingSeconds = 0.25;
 
 bool isPlaying() {
     const VideoPlayer* video = findShown<VideoPlayer>();
@@ -37,11 +40,19 @@ void openPlayer(FullInfo film) {
     SceneManager::pushScene(SceneType::Player);
 }
 
+void tap(Vec2 point) {
+    pressAt(point);
+    releaseAt(point);
+}
+
+bool areBarsAway() {
+    const PlayerToolbar* toolbar = findShown<PlayerToolbar>();
+    return toolbar && toolbar->y() <= -toolbar->height();
+}
+
 void doubleTap(Vec2 point) {
-    for (int tap = 0; tap < 2; ++tap) {
-        pressAt(point);
-        releaseAt(point);
-    }
+    tap(point);
+    tap(point);
 }
 
 }  // namespace
@@ -58,6 +69,17 @@ void playFilm(host::Host& host) {
     }
     printFigure("playing_share", playing.processorShare);
     printFigure("playing_fps", playing.framesPerSecond);
+
+    // By now the bars have hidden by themselves. A tap brings them back once it is clear that no second tap
+    // follows, and their slide answers the tap, so it goes at the display's rate rather than the film's.
+    if (!areBarsAway()) {
+        throw std::runtime_error("the bars did not hide");
+    }
+    tap(visibleSize().center());
+    runUntil(host, "the bars to slide in", [] { return !areBarsAway(); });
+    const Activity sliding = measureFor(host, kSlidingSeconds);
+    printFigure("sliding_fps", sliding.framesPerSecond);
+    runFor(host, kSettlingSeconds);
 
     doubleTap(visibleSize().at({0.5F, 0.7F}));
     runUntil(host, "the film to pause", [] { return !isPlaying(); });
