@@ -163,8 +163,10 @@ TEST_F(VideoPlayerTest, WhileItPlaysOtherChangesAreDrawnWithItsNextPicture) {
     video->play();
     advance(1);
     media.last().script.framesPerSecond = 0;
-    advance(0.3);
-    EXPECT_TRUE(isDrawnAtOnce([&] { time->setText("stalled"); })) << "a stalled stream holds nothing back";
+    advance(0.15);
+    EXPECT_FALSE(isDrawnAtOnce([&] { time->setText("stalling"); })) << "a stall holds a change a while";
+    advance(0.15);
+    EXPECT_TRUE(isDrawnAtOnce([&] { time->setText("stalled"); })) << "but a quarter of a second at most";
 }
 
 TEST_F(VideoPlayerTest, WhileItPlaysWhatATouchSetsOffIsDrawnAtTheDisplaysRate) {
