@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/stage.h"
+
 namespace test {
 namespace {
 using namespace engine;
@@ -26,24 +28,28 @@ bool childSeesThreadLimit() {
     return std::system(R"(test -n "${LP_NUM_THREADS+set}")") == 0;
 }
 
-// Each case has a process of its own, so its window is the first and sets the rasteriser up.
+// Each case has a process of its own, so its window is the first and sets the rasteriser up. As in the
+// application, the stage keeps it to the end.
 class WindowTest : public testing::Test {
 protected:
     WindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    static bool openWindow() {
+        Stage::get().setWindow(Window::open("test"));
+        return Stage::get().window() != nullptr;
+    }
 };
 
 TEST_F(WindowTest, TheRasteriserDrawsWithTwoThreadsAndAStartedProgramInheritsNoLimit) {
     unsetenv("LP_NUM_THREADS");
-    const std::unique_ptr<Window> window = Window::open("test");
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(openWindow());
     EXPECT_EQ(rasteriserThreads(), 2);
     EXPECT_FALSE(childSeesThreadLimit());
 }
 
 TEST_F(WindowTest, ALimitThatTheEnvironmentSetsWinsAndStays) {
     setenv("LP_NUM_THREADS", "3", 1);
-    const std::unique_ptr<Window> window = Window::open("test");
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(openWindow());
     EXPECT_EQ(rasteriserThreads(), 3);
     EXPECT_TRUE(childSeesThreadLimit());
 }
