@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/texture_residency.h"
 #include "engine/graphics/upload_context.h"
 
 namespace engine {
@@ -29,6 +29,9 @@ namespace engine {
 ///
 /// A texture may hold fewer pixels than the picture that it stands for, when it is never drawn larger
 /// than that: its size stays the picture's, so that whoever draws it sees no difference.
+///
+/// The budget is `TextureResidency`'s and the storage `TextureStorage`; what a texture is made from is in
+/// texture_sources.cpp, and how it gets its pixels back in texture_rebuilding.cpp.
 class Texture : public Ref {
 public:
     /// Gives the whole picture again. It may run on any thread, so it holds nothing but values.
@@ -125,27 +128,20 @@ public:
     static std::size_t bytesMadeInPlace();
 
 private:
-    /// A GL name, and what else holds the same storage, which the texture takes over with it.
-    struct Storage {
-        unsigned name = 0;
-        UploadContext::Made uploaded;
-    };
+    friend class TextureResidency;
 
     static RefPtr<Texture> create(Image image, Source source);
-    static Texture* findStale(Size size);
 
     std::size_t byteSize() const { return std::size_t{4} * pixelWidth_ * pixelHeight_; }
     void startRebuilding();
     void takeRebuiltPixels(Image pixels);
     void takeUploaded(const UploadContext::Made& made);
     void upload(Image image);
-    Storage makeRoom(bool canReuse) const;
     void createStorage(const void* pixels);
-    void adopt(Storage storage);
+    void adopt(TextureStorage storage);
     void applyFilter() const;
-    Storage releaseStorage();
+    TextureStorage releaseStorage();
     void dropStorage();
-    static void drop(const Storage& storage, std::size_t bytes);
 
     int width_;
     int height_;
@@ -157,10 +153,8 @@ private:
     Rebuild rebuild_ = Rebuild::OnWorker;
     bool isRebuilding_ = false;
     std::shared_ptr<const std::string> encoded_;
-    unsigned name_ = 0;
-    UploadContext::Made uploaded_;  // where a worker made the storage, which frees it
-    std::uint64_t lastDrawnFrame_ = 0;
-    std::list<Texture*>::iterator place_;  // among the residents, while it has storage
+    TextureStorage storage_;         // none while the pixels are given up
+    TextureResidency::Place place_;  // while it has storage
 };
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/graphics/upload_context.h"
+
+namespace engine {
+
+/// What a texture holds on the graphics side: a name in the window's context and, where a worker made the
+/// storage, the texture of the upload context that holds the same storage. It passes from one texture to
+/// another whole, when a newcomer takes over the storage of one long out of sight.
+struct TextureStorage {
+    unsigned name = 0;
+    UploadContext::Made uploaded;
+
+    /// On the UI thread: fresh storage of `width` × `height` from tightly packed RGBA `pixels`, or of
+    /// undefined content for null. Bound, and clamped to its edges.
+    static TextureStorage make(int width, int height, const void* pixels);
+
+    /// On the UI thread: frees `storage` of `bytes`.
+    static void drop(const TextureStorage& storage, std::size_t bytes);
+};
+
+/// For the texture bound. Other modes need sides that are powers of two.
+void clampToEdge();
+
+}  // namespace engine
