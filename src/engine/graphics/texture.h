@@ -135,7 +135,7 @@ private:
     std::size_t byteSize() const { return std::size_t{4} * pixelWidth_ * pixelHeight_; }
     void startRebuilding();
     void takeRebuiltPixels(Image pixels);
-    void takeUploaded(const UploadContext::Made& made);
+    void takeUploaded(UploadContext::Made& made);
     void upload(Image image);
     void createStorage(const void* pixels);
     void adopt(TextureStorage storage);

@@ -37,7 +37,7 @@ void Texture::startRebuilding() {
             } else if (held) {
                 held->takeRebuiltPixels(std::move(*pixels));
             } else {
-                UploadContext::release(*made);
+                UploadContext::release(std::move(*made));
                 letGoOf(std::move(*pixels));
             }
         });
@@ -53,17 +53,17 @@ void Texture::takeRebuiltPixels(Image pixels) {
     letGoOf(std::move(pixels));
 }
 
-void Texture::takeUploaded(const UploadContext::Made& made) {
+void Texture::takeUploaded(UploadContext::Made& made) {
     isRebuilding_ = false;
     const unsigned name = storage_.name == 0 ? UploadContext::take(made) : 0;
     if (name == 0) {
         // The window's context is another than the one it was made for; drawn again, it starts anew.
-        UploadContext::release(made);
+        UploadContext::release(std::move(made));
         return;
     }
     clampToEdge();
     TextureResidency::get().makeRoom(*this, /*canReuse=*/false);
-    adopt({.name = name, .uploaded = {.name = made.name, .context = made.context}});  // the image is spent
+    adopt({.name = name, .uploaded = std::move(made)});
     TextureResidency::get().markWanted(place_);
     TextureResidency::get().noteRebuilt();
 }

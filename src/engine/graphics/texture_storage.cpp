@@ -1,5 +1,7 @@
 #include "engine/graphics/texture_storage.h"
 
+#include <utility>
+
 #include <GLES2/gl2.h>
 
 #include "engine/graphics/renderer.h"
@@ -19,13 +21,13 @@ TextureStorage TextureStorage::make(int width, int height, const void* pixels) {
 /// The window's name first, so that what frees the memory is the upload context's, on a worker. Until the
 /// window's context draws with another texture it keeps hold of the storage of the last one it drew, and
 /// frees it then, in the middle of that draw: a large one is let go of at once instead.
-void TextureStorage::drop(const TextureStorage& storage, std::size_t bytes) {
+void TextureStorage::drop(TextureStorage storage, std::size_t bytes) {
     glDeleteTextures(1, &storage.name);
     if (bytes >= kMadeApartBytes) {
         Renderer::get().letGoOfTextures();
     }
     if (storage.uploaded) {
-        UploadContext::release(storage.uploaded);
+        UploadContext::release(std::move(storage.uploaded));
     }
 }
 

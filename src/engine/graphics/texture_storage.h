@@ -18,7 +18,7 @@ struct TextureStorage {
     static TextureStorage make(int width, int height, const void* pixels);
 
     /// On the UI thread: frees `storage` of `bytes`.
-    static void drop(const TextureStorage& storage, std::size_t bytes);
+    static void drop(TextureStorage storage, std::size_t bytes);
 };
 
 /// For the texture bound. Other modes need sides that are powers of two.

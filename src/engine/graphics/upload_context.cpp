@@ -32,7 +32,6 @@ Active& active() {
 
 struct Entries {
     PFNEGLCREATEIMAGEKHRPROC createImage = nullptr;
-    PFNEGLDESTROYIMAGEKHRPROC destroyImage = nullptr;
     PFNGLEGLIMAGETARGETTEXTURE2DOESPROC targetTexture = nullptr;
 };
 
@@ -70,10 +69,10 @@ const char* missingSupport(EGLDisplay display) {
     }
     Entries& found = entries();
     found.createImage = reinterpret_cast<PFNEGLCREATEIMAGEKHRPROC>(eglGetProcAddress("eglCreateImageKHR"));
-    found.destroyImage = reinterpret_cast<PFNEGLDESTROYIMAGEKHRPROC>(eglGetProcAddress("eglDestroyImageKHR"));
+    const auto destroyImage = eglGetProcAddress("eglDestroyImageKHR");  // which an image looks up itself
     found.targetTexture = reinterpret_cast<PFNGLEGLIMAGETARGETTEXTURE2DOESPROC>(
         eglGetProcAddress("glEGLImageTargetTexture2DOES"));
-    if (!found.createImage || !found.destroyImage || !found.targetTexture) {
+    if (!found.createImage || !destroyImage || !found.targetTexture) {
         return "the entries of EGL images";
     }
     return nullptr;
@@ -128,7 +127,8 @@ UploadContext::~UploadContext() {
             active().context = nullptr;
         }
     }
-    // What was made here goes with the context, except for the storage that the window's textures took.
+    // What was made here goes with the context, except for the storage that the window's textures took, and
+    // that of images not freed yet.
     eglDestroyContext(display_, context_);
 }
 
@@ -167,18 +167,20 @@ std::optional<UploadContext::Made> UploadContext::make(const Image& pixels) {
                      pixels.pixels().data());
         const EGLint attributes[] = {EGL_GL_TEXTURE_LEVEL_KHR, 0, EGL_IMAGE_PRESERVED_KHR, EGL_TRUE,
                                      EGL_NONE};
-        made.image = entries().createImage(
+        const EGLImageKHR image = entries().createImage(
             self->display_, self->context_, EGL_GL_TEXTURE_2D_KHR,
             reinterpret_cast<EGLClientBuffer>(static_cast<std::uintptr_t>(made.name)), attributes);
-        if (made.image == EGL_NO_IMAGE_KHR) {
+        if (image == EGL_NO_IMAGE_KHR) {
             glDeleteTextures(1, &made.name);
             made.name = 0;
+        } else {
+            made.image = EglImage(self->display_, image);
         }
     });
-    return isDone && made ? std::optional(made) : std::nullopt;
+    return isDone && made ? std::optional(std::move(made)) : std::nullopt;
 }
 
-unsigned UploadContext::take(const Made& made) {
+unsigned UploadContext::take(Made& made) {
     const UploadContext* self = active().context;
     if (!self || self->id_ != made.context) {
         return 0;
@@ -186,27 +188,33 @@ unsigned UploadContext::take(const Made& made) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    entries().targetTexture(GL_TEXTURE_2D, made.image);
+    entries().targetTexture(GL_TEXTURE_2D, made.image.get());
     // The texture holds the storage now; the image is no longer needed to reach it.
-    entries().destroyImage(self->display_, made.image);
+    made.image = {};
     return name;
 }
 
-void UploadContext::release(const Made& made) {
+void UploadContext::release(Made made) {
     const UploadContext* self = active().context;
     if (!made || !self || self->id_ != made.context) {
-        return;  // it went with its context
+        // The texture went with its context, but the image still holds the storage, maybe tens of megabytes.
+        if (made.image) {
+            Workers::run([image = std::make_shared<EglImage>(std::move(made.image))] {});
+        }
+        return;
     }
-    if (made.image) {
-        entries().destroyImage(self->display_, made.image);
-    }
-    Workers::run([made] {
+    made.image = {};  // the texture made here holds the storage until a worker deletes it
+    Workers::run([name = made.name, context = made.context] {
         const std::lock_guard lock(active().lock);
         const UploadContext* self = active().context;
-        if (self && self->id_ == made.context) {
-            self->withContext([&] { glDeleteTextures(1, &made.name); });
+        if (self && self->id_ == context) {
+            self->withContext([&] { glDeleteTextures(1, &name); });
         }
     });
+}
+
+std::size_t UploadContext::liveImages() {
+    return EglImage::liveCount();
 }
 
 }  // namespace engine

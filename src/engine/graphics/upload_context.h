@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/graphics/egl_image.h"
 #include "engine/graphics/image.h"
 
 namespace engine {
@@ -19,10 +20,11 @@ namespace engine {
 /// One worker uses the context at a time. The window opens it and closes it before its own context.
 class UploadContext {
 public:
-    /// A texture that a worker made here, with the image through which the window's context takes it.
+    /// A texture that a worker made here, with the image through which the window's context takes it. Move
+    /// only: the image is freed with it, whether it was taken or not.
     struct Made {
         unsigned name = 0;  // in this context
-        void* image = nullptr;
+        EglImage image;
         std::uint64_t context = 0;  // which one made it
 
         explicit operator bool() const { return name != 0; }
@@ -45,14 +47,17 @@ public:
     /// context or the driver fails.
     static std::optional<Made> make(const Image& pixels);
 
-    /// On the UI thread. A texture of the window's context with the storage of `made`, or 0 if the context
-    /// that made it has closed since. The image is spent either way.
-    static unsigned take(const Made& made);
+    /// On the UI thread. A texture of the window's context with the storage of `made`, which spends its
+    /// image, or 0 if the context that made it has closed since.
+    static unsigned take(Made& made);
 
-    /// On the UI thread, once the window's texture that took `made` is deleted, or for what was never taken
-    /// (keep `image` then): a worker deletes the texture made here, which frees the storage if nothing else
-    /// holds it.
-    static void release(const Made& made);
+    /// On the UI thread, once the window's texture that took `made` is deleted, or for what was never taken:
+    /// a worker deletes the texture made here, which frees the storage if nothing else holds it, and an image
+    /// that is left, which may be all that holds it once its context has closed.
+    static void release(Made made);
+
+    /// Of the images made here that have not been freed yet, of every context so far.
+    static std::size_t liveImages();
 
 private:
     UploadContext() = default;

@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include "engine/base/ui_thread.h"
 #include "engine/base/workers.h"
 #include "engine/graphics/image_scaling.h"
 #include "engine/graphics/picture_loading.h"
 #include "engine/graphics/sprite_frames.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/graphics/window.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
@@ -327,6 +329,21 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTh
         EXPECT_EQ(Texture::bytesMadeInPlace() - madeInPlace,
                   isMadeOnAWorker ? 0 : std::size_t{4} * width * height);
     }
+}
+
+TEST_F(PicturesTest, ALargeOneMadeOnAWorkerForAWindowThatClosedMeanwhileLeavesNothingBehind) {
+    const RefPtr<Texture> texture = Texture::fromSource([] { return halvedPicture(2048, 1024); });
+    scene().addChild(Sprite::create(texture))->setScale(0.1F);
+    pixelAt({0, 0});
+    fillTheTextureBudget();
+    finishWork();
+    ASSERT_EQ(texture->use(), 0U) << "it gave up its pixels, and a worker makes them again";
+    ASSERT_TRUE(UiThread::waitForTask(std::chrono::seconds(30)));
+    ASSERT_EQ(UploadContext::liveImages(), 1U) << "the worker made its storage";
+
+    Stage::get().setWindow(Window::open("another"));
+    finishWork();
+    EXPECT_EQ(UploadContext::liveImages(), 0U);
 }
 
 TEST_F(PicturesTest, ALargeOneJustDrawnGivesBackItsMemoryAsItGoesAndNotAtTheNextDraw) {
