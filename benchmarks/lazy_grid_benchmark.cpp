@@ -5,7 +5,6 @@
 #include "stage_setup.h"
 #include "ui/dynamic_loading_scroll_view.h"
 #include "ui/elements.h"
-#include "ui/extended_render_texture.h"
 
 namespace bench {
 using namespace engine;
@@ -16,9 +15,6 @@ namespace {
 constexpr int kColumns = 4;
 constexpr float kSpacing = 20;
 constexpr Size kTileSize{295, 200};
-
-/// Frames go into a target this many times smaller than the screen, which leaves out the cost of rasterising.
-constexpr float kShrinking = 80;
 
 Node* createTile(int number) {
     Node* tile = Layout::create(kTileSize);
@@ -31,7 +27,7 @@ Node* createTile(int number) {
 /// Updates and draws while the view goes to and fro in the middle of its content.
 void scrollFrames(benchmark::State& state, ScrollView& view) {
     view.scrollChildren(0, (view.innerSize().height - view.height()) / 2);
-    const RefPtr<RenderTexture> target = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+    const RefPtr<RenderTexture> target = screenStandIn();
     float step = kTileSize.height;
     for ([[maybe_unused]] auto _ : state) {
         view.scrollChildren(0, step = -step);

@@ -25,7 +25,6 @@
 #include "screens/search_scene.h"
 #include "screens/title_grid.h"
 #include "stage_setup.h"
-#include "ui/extended_render_texture.h"
 #include "ui/node_utils.h"
 #include "ui/sprite_url.h"
 
@@ -37,9 +36,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kSearchedTitles = 5000;
-
-/// Frames go into a target this many times smaller than the screen, which leaves out the cost of rasterising.
-constexpr float kShrinking = 80;
 
 /// In milliseconds. On a busy machine the wall's time includes the waits for a processor.
 struct FrameTime {
@@ -84,7 +80,7 @@ public:
         VelunarApiManager::getInstance()->current_filter.double_subs = false;
 
         emptyScene();
-        target_ = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+        target_ = screenStandIn();
         SceneManager::registerScreen<VelunarMainScene>(SceneType::Main);
         SceneManager::initBaseScene();
         SceneManager::loadScene(SceneType::Main);
@@ -214,7 +210,7 @@ void FrameWhileALargePictureArrives(benchmark::State& state) {
     files::setWritableDirectory(mkdtemp(directory.data()));
     const std::string url = site.staticUrl() + "/large.png";
     Node& scene = emptyScene();
-    const RefPtr<RenderTexture> target = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+    const RefPtr<RenderTexture> target = screenStandIn();
 
     warmUpDriver(scene, *target);
 
@@ -271,7 +267,7 @@ void FrameWhileAStoredPosterIsReadBack(benchmark::State& state) {
     files::createDirectory(files::writableDirectory() + "image_cache");
     files::write(ImageCache::getImagePath(url), smoothPicture(4096));
     Node& scene = emptyScene();
-    const RefPtr<RenderTexture> target = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+    const RefPtr<RenderTexture> target = screenStandIn();
     warmUpDriver(scene, *target);
     std::vector<FrameTime> frames;
     for ([[maybe_unused]] auto _ : state) {
@@ -293,7 +289,7 @@ BENCHMARK(FrameWhileAStoredPosterIsReadBack)->Iterations(1)->Unit(benchmark::kSe
 /// sight, and is shown again. The budget is 8 ms for the longest frame.
 void FrameWhileALargePictureRebuilds(benchmark::State& state) {
     Node& scene = emptyScene();
-    const RefPtr<RenderTexture> target = ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+    const RefPtr<RenderTexture> target = screenStandIn();
     RefPtr<Texture> still;
     decodePicture(smoothPicture(4096), [&still](DecodedPicture picture) { still = picture.texture; });
     while (!still) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/window.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/stage.h"
+#include "ui/extended_render_texture.h"
 
 namespace bench {
 using namespace engine;
@@ -18,6 +19,14 @@ Node& emptyScene() {
     stage.setScene(Layer::create());
     stage.update();
     return *stage.runningScene();
+}
+
+RefPtr<RenderTexture> screenStandIn() {
+    constexpr float kShrinking = 80;
+    RefPtr<RenderTexture> target =
+        velunar::ExtendedRenderTexture::createScaledDown(visibleSize(), kShrinking);
+    target->setRedrawnEveryFrame(true);
+    return target;
 }
 
 }  // namespace bench

@@ -91,6 +91,20 @@ void Workers::run(std::function<void()> work, std::function<void()> onDone) {
     }
 }
 
+void Workers::runAndWait(const std::function<void()>& work) {
+    countStarted();
+    try {
+        const std::jthread thread([&work] {
+            work();
+            SDL_TLSCleanup();  // as in `run`
+            countEnded();
+        });
+    } catch (const std::system_error&) {
+        countEnded();
+        work();
+    }
+}
+
 bool Workers::isIdle() {
     return jobs().running.empty();
 }

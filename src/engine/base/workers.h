@@ -12,6 +12,11 @@ public:
     /// `onDone`, which may be empty, follows in a later frame; it never leaves the UI thread.
     static void run(std::function<void()> work, std::function<void()> onDone = {});
 
+    /// Runs `work` on a thread of its own, or in place if none can be started, and waits for it: for work
+    /// whose result the UI thread needs at once but that must not run on it, such as a decode of outside
+    /// bytes.
+    static void runAndWait(const std::function<void()>& work);
+
     /// True when every `onDone` has been called.
     static bool isIdle();
 

@@ -158,7 +158,7 @@ void Renderer::drawPicture(const Transform& transform, const Rect& rect, const R
     // Only a texture that shows is asked for its pixels, and while they are being made again it shows
     // nothing rather than its empty storage.
     if (tint.a == 0 || texture.coverage() == Texture::Coverage::Blank || !isVisible(transform, rect) ||
-        texture.use() == 0) {
+        (states_.back().target.waitsForPictures ? texture.useWaitingForPixels() : texture.use()) == 0) {
         return;
     }
     const Color4B color = paint.blend == Blend::Premultiplied ? tint.premultiplied() : tint;

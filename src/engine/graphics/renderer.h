@@ -40,6 +40,9 @@ public:
         Rect viewport;   ///< in pixels
         Size extent;     ///< the points that the viewport shows
         Size frameSize;  ///< in pixels, where the viewport shows only part of the frame buffer
+        /// For a snapshot, which no later frame mends: a picture that is being made again is waited for,
+        /// where the screen leaves it out until it is back.
+        bool waitsForPictures = false;
     };
 
     /// Needs the window to be open.

@@ -117,6 +117,10 @@ public:
     /// this frame.
     unsigned use();
 
+    /// As `use`, but with the pixels in place also when they were given up: a worker makes them again while
+    /// the caller waits. For what is drawn once, as a snapshot is, which no later frame mends.
+    unsigned useWaitingForPixels();
+
     /// From here on, the textures drawn so far may give up their pixels.
     static void startFrame();
 
@@ -134,6 +138,7 @@ private:
 
     std::size_t byteSize() const { return std::size_t{4} * pixelWidth_ * pixelHeight_; }
     void startRebuilding();
+    void takeBack(Image pixels, UploadContext::Made made);
     void takeRebuiltPixels(Image pixels);
     void takeUploaded(UploadContext::Made& made);
     void upload(Image image);

@@ -8,43 +8,83 @@
 // How a texture that gave up its pixels gets them back from a worker.
 
 namespace engine {
+namespace {
+
+/// What a worker makes for a texture: its pixels, or storage that it made from them in the upload context.
+struct Rebuilt {
+    Image pixels{1, 1};
+    UploadContext::Made made;
+};
+
+/// For a worker. Holds nothing of the texture, which may be gone by the time it ends.
+struct Rebuilding {
+    Texture::Source source;
+    Size whole;
+    Size reduced;
+    Texture::Coverage coverage;
+    bool isMadeApart;
+
+    void operator()(Rebuilt& into) const {
+        into.pixels = rebuiltPixels(source, whole, reduced);
+        premultiply(into.pixels, coverage);
+        if (isMadeApart) {
+            into.made = UploadContext::make(into.pixels).value_or(UploadContext::Made{});
+        }
+        if (into.made) {
+            into.pixels = Image(1, 1);
+        }
+    }
+};
+
+Rebuilding rebuildingOf(const Texture& texture) {
+    const Size reduced = texture.pixelSize();
+    return {.source = texture.source(),
+            .whole = texture.size(),
+            .reduced = reduced,
+            .coverage = texture.coverage(),
+            .isMadeApart = 4 * reduced.width * reduced.height >= kMadeApartBytes && UploadContext::isOpen()};
+}
+
+}  // namespace
 
 /// Once: a texture that is drawn again while a worker is at it waits for the same pixels.
 void Texture::startRebuilding() {
     if (std::exchange(isRebuilding_, true)) {
         return;
     }
-    // Shared between the worker and the UI thread, which takes them over once the worker is done.
-    const auto pixels = std::make_shared<Image>(1, 1);
-    const auto made = std::make_shared<UploadContext::Made>();
-    const bool isMadeApart = byteSize() >= kMadeApartBytes && UploadContext::isOpen();
-    Workers::run(
-        [pixels, made, isMadeApart, source = source_, whole = size(), reduced = pixelSize(),
-         coverage = coverage_] {
-            *pixels = rebuiltPixels(source, whole, reduced);
-            premultiply(*pixels, coverage);
-            if (isMadeApart) {
-                *made = UploadContext::make(*pixels).value_or(UploadContext::Made{});
-            }
-            if (*made) {
-                *pixels = Image(1, 1);
-            }
-        },
-        [pixels, made, texture = WeakPtr<Texture>(this)] {
-            const RefPtr<Texture> held = texture.lock();
-            if (held && *made) {
-                held->takeUploaded(*made);
-            } else if (held) {
-                held->takeRebuiltPixels(std::move(*pixels));
-            } else {
-                UploadContext::release(std::move(*made));
-                letGoOf(std::move(*pixels));
-            }
-        });
+    // Shared between the worker and the UI thread, which takes it over once the worker is done.
+    const auto rebuilt = std::make_shared<Rebuilt>();
+    Workers::run([rebuilt, rebuild = rebuildingOf(*this)] { rebuild(*rebuilt); },
+                 [rebuilt, texture = WeakPtr<Texture>(this)] {
+                     if (const RefPtr<Texture> held = texture.lock()) {
+                         held->isRebuilding_ = false;
+                         held->takeBack(std::move(rebuilt->pixels), std::move(rebuilt->made));
+                     } else {
+                         UploadContext::release(std::move(rebuilt->made));
+                         letGoOf(std::move(rebuilt->pixels));
+                     }
+                 });
+}
+
+unsigned Texture::useWaitingForPixels() {
+    if (storage_.name == 0 && rebuild_ == Rebuild::OnWorker) {
+        Rebuilt rebuilt;
+        Workers::runAndWait([&rebuilt, rebuild = rebuildingOf(*this)] { rebuild(rebuilt); });
+        // A worker that a frame set to it may still be at it: what it makes finds the pixels in place.
+        takeBack(std::move(rebuilt.pixels), std::move(rebuilt.made));
+    }
+    return use();
+}
+
+void Texture::takeBack(Image pixels, UploadContext::Made made) {
+    if (made) {
+        takeUploaded(made);
+    } else {
+        takeRebuiltPixels(std::move(pixels));
+    }
 }
 
 void Texture::takeRebuiltPixels(Image pixels) {
-    isRebuilding_ = false;
     if (storage_.name == 0) {
         createStorage(pixels.pixels().data());
         TextureResidency::get().markWanted(place_);
@@ -54,10 +94,10 @@ void Texture::takeRebuiltPixels(Image pixels) {
 }
 
 void Texture::takeUploaded(UploadContext::Made& made) {
-    isRebuilding_ = false;
     const unsigned name = storage_.name == 0 ? UploadContext::take(made) : 0;
     if (name == 0) {
-        // The window's context is another than the one it was made for; drawn again, it starts anew.
+        // It has its pixels already, or the window's context is another than the one that it was made for:
+        // drawn again, it starts anew then.
         UploadContext::release(std::move(made));
         return;
     }

@@ -53,8 +53,10 @@ Image RenderTexture::toImage() {
 }
 
 void RenderTexture::beginShowing(Size extent) {
-    Renderer::get().pushTarget(
-        {.framebuffer = framebuffer_, .viewport = {{}, texture_->size()}, .extent = extent});
+    Renderer::get().pushTarget({.framebuffer = framebuffer_,
+                                .viewport = {{}, texture_->size()},
+                                .extent = extent,
+                                .waitsForPictures = !isRedrawnEveryFrame_});
 }
 
 }  // namespace engine

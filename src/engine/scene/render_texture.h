@@ -25,6 +25,11 @@ public:
     void render(const Node& node);
     void end();
 
+    /// A snapshot holds every picture of what it draws, and waits for one that is being made again, since no
+    /// later frame mends it. One that is drawn again in every frame, as the screen is, may leave such a
+    /// picture out until it is back instead.
+    void setRedrawnEveryFrame(bool isRedrawn) { isRedrawnEveryFrame_ = isRedrawn; }
+
     Texture* texture() const { return texture_; }
     Sprite* sprite() const { return sprite_; }
 
@@ -42,6 +47,7 @@ private:
     unsigned framebuffer_ = 0;
     RefPtr<Texture> texture_;
     RefPtr<Sprite> sprite_;
+    bool isRedrawnEveryFrame_ = false;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include <SDL_image.h>
@@ -11,6 +12,7 @@
 #include "engine/graphics/texture_cache.h"
 #include "engine/graphics/window.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
@@ -72,6 +74,24 @@ Image halvedPicture(int width, int height) {
         std::ranges::fill(image.row(y).subspan(width / 2), Color4B(kBlue));
     }
     return image;
+}
+
+/// As `halvedPicture`, with its top third partly transparent.
+Image partlyTransparentPicture(int width, int height) {
+    Image image = halvedPicture(width, height);
+    for (int y = 0; y < height / 3; ++y) {
+        std::ranges::for_each(image.row(y), [](Color4B& pixel) { pixel.a = 100; });
+    }
+    return image;
+}
+
+/// What `node` draws into a render texture of `side` × `side`, over white.
+Image snapshot(const Node& node, int side) {
+    RenderTexture* target = RenderTexture::create(side, side);
+    target->beginWithClear(kWhite);
+    target->render(node);
+    target->end();
+    return target->toImage();
 }
 
 TEST_F(PicturesTest, AreSavedInTheFormatOfTheirExtension) {
@@ -306,16 +326,11 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTh
         SCOPED_TRACE(size.width);
         const int width = truncateToInt(size.width);
         const int height = truncateToInt(size.height);
-        // Partly transparent over a white ground, so that its edges and its premultiplying show.
+        // Over a white ground, so that its edges and its premultiplying show.
         scene().removeAllChildren();
         scene().addChild(ColorLayer::create(kWhite));
-        const RefPtr<Texture> texture = Texture::fromSource([width, height] {
-            Image image = halvedPicture(width, height);
-            for (int y = 0; y < height / 3; ++y) {
-                std::ranges::for_each(image.row(y), [](Color4B& pixel) { pixel.a = 100; });
-            }
-            return image;
-        });
+        const RefPtr<Texture> texture =
+            Texture::fromSource([width, height] { return partlyTransparentPicture(width, height); });
         Sprite* sprite = scene().addChild(Sprite::create(texture));
         sprite->setScale(scale);
         sprite->setPosition(visibleSize().center());
@@ -328,6 +343,38 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTh
         EXPECT_EQ(largestDifference(Stage::get().capture(), before), 0);
         EXPECT_EQ(Texture::bytesMadeInPlace() - madeInPlace,
                   isMadeOnAWorker ? 0 : std::size_t{4} * width * height);
+    }
+}
+
+TEST_F(PicturesTest, ASnapshotHoldsOneThatGaveUpItsPixelsAsItLookedBeforeAndDecodesItOnAWorker) {
+    struct Case {
+        const char* name;
+        int side;
+        bool isOnScreen;  // so that a frame has set a worker to make its pixels before the snapshot
+    };
+    for (const auto& [name, side, isOnScreen] : {Case{"small", 64, false},
+                                                 {"large, its storage made apart", 2048, false},
+                                                 {"on screen", 64, true}}) {
+        SCOPED_TRACE(name);
+        std::atomic<std::thread::id> rebuiltOn;
+        const RefPtr<Texture> texture = Texture::fromSource([side, &rebuiltOn] {
+            rebuiltOn = std::this_thread::get_id();
+            return partlyTransparentPicture(side, side);
+        });
+        const RefPtr<Sprite> sprite = Sprite::create(texture);
+        sprite->setScale(100.0F / static_cast<float>(side));
+        sprite->setPosition({50, 50});
+        const Image before = snapshot(*sprite, 100);
+
+        fillTheTextureBudget();
+        if (isOnScreen) {
+            scene().addChild(sprite.get());
+            EXPECT_THAT(pixelAt({50, 50}), IsColor(kBlack)) << "the screen waits for it";
+        }
+        EXPECT_EQ(largestDifference(snapshot(*sprite, 100), before), 0);
+        EXPECT_NE(rebuiltOn.load(), std::this_thread::get_id());
+        finishWork();
+        scene().removeAllChildren();
     }
 }
 
