@@ -1,6 +1,7 @@
 #include "stage_setup.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/graphics/window.h"
 #include "engine/scene/layer.h"
@@ -13,7 +14,11 @@ using namespace engine;
 Node& emptyScene() {
     Stage& stage = Stage::get();
     if (!stage.window()) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The desktop's window is another kind of context, where the driver makes storage otherwise.
+        if (const char* kind = std::getenv("VELUNAR_BENCH_WINDOW");
+            !kind || std::string_view(kind) != "x11") {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        }
         stage.setWindow(Window::open("benchmark"));
     }
     stage.setScene(Layer::create());

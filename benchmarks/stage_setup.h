@@ -5,7 +5,8 @@
 
 namespace bench {
 
-/// Opens a phone-sized window off screen if there is none, and puts a new, empty scene on stage.
+/// Opens a phone-sized window if there is none, off screen unless VELUNAR_BENCH_WINDOW is "x11", and puts a
+/// new, empty scene on stage.
 engine::Node& emptyScene();
 
 /// A target that frames go into in place of the screen, 80 times smaller, which leaves out the cost of
