@@ -22,10 +22,11 @@ namespace engine {
 /// much as decoding a picture into it.
 ///
 /// When a texture that gave up its pixels is next drawn, a worker makes them again, and until they are
-/// back, a frame or more later, the texture draws nothing; the stage draws again once they are. Text is
-/// made again in place, since it is quick to make and its library belongs to the UI thread. The worker
-/// also makes the storage of a large texture, where an upload context can be had, since the driver may
-/// take longer than a frame to make it.
+/// back, a frame or more later, the texture draws nothing; the stage draws again once they are. A snapshot,
+/// which no later frame mends, waits for the worker instead (`useWaitingForPixels`). Text is made again in
+/// place, since it is quick to make and its library belongs to the UI thread. The worker also makes the
+/// storage of a large texture, where an upload context can be had, since the driver may take longer than a
+/// frame to make it: on the desktop's GLX window there is none, and the UI thread makes it.
 ///
 /// A texture may hold fewer pixels than the picture that it stands for, when it is never drawn larger
 /// than that: its size stays the picture's, so that whoever draws it sees no difference.
