@@ -46,6 +46,22 @@ TEST_F(BlurTest, ASnapshotCoversTheNodeUprightWithASoftEdge) {
     EXPECT_FALSE(NodeUtils::createBlurSpriteFromNode(Node::create(), 6, 6, 6)->texture());
 }
 
+TEST_F(BlurTest, APictureThatGaveUpItsPixelsIsBlurredAsBefore) {
+    const RefPtr<Texture> picture = Texture::fromEncoded(solidPicture(600, 600, kRed));
+    const auto showBlurOfPicture = [&] {
+        scene().removeAllChildren();
+        Layout* content = Layout::create({600, 600});
+        content->addChild(Sprite::create(picture))->setPosition({300, 300});
+        scene().addChild(NodeUtils::createBlurSpriteFromNode(content, 6, 6, 6));
+    };
+    showBlurOfPicture();
+    EXPECT_THAT(pixelAt({300, 300}), IsColor(kRed));
+
+    fillTheTextureBudget();
+    showBlurOfPicture();
+    EXPECT_THAT(pixelAt({300, 300}), IsColor(kRed)) << "not the white ground alone";
+}
+
 TEST_F(BlurTest, TheFallbackShaderBlursToo) {
     Sprite* picture = NodeUtils::createBlurSpriteFromNode(createFlag({600, 600}), 0, 1, 6);
     scene().addChild(picture);
