@@ -38,11 +38,12 @@ struct Rebuilding {
 
 Rebuilding rebuildingOf(const Texture& texture) {
     const Size reduced = texture.pixelSize();
+    const std::size_t bytes = std::size_t{4} * truncateToInt(reduced.width) * truncateToInt(reduced.height);
     return {.source = texture.source(),
             .whole = texture.size(),
             .reduced = reduced,
             .coverage = texture.coverage(),
-            .isMadeApart = 4 * reduced.width * reduced.height >= kMadeApartBytes && UploadContext::isOpen()};
+            .isMadeApart = bytes >= kMadeApartBytes && UploadContext::isOpen()};
 }
 
 }  // namespace
