@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 
 #include <SDL_thread.h>
 
+#include "engine/base/allocator.h"
 #include "engine/base/immortal.h"
 #include "engine/base/notify.h"
 #include "engine/base/ui_thread.h"
@@ -21,11 +23,24 @@ namespace {
 struct Job {
     std::function<void()> onDone;
     std::jthread thread;
+    std::size_t inTurnBytes = 0;  // of work that took its turn
+    bool isInTurn = false;
+};
+
+/// Work that waits for its turn, with the id of its job.
+struct Waiting {
+    std::uint64_t id;
+    std::function<void()> work;
+    std::size_t bytes;
 };
 
 struct Jobs {
-    std::map<std::uint64_t, Job> running;
+    std::map<std::uint64_t, Job> running;  // also the jobs that wait for their turn
     std::uint64_t nextId = 0;
+    std::deque<Waiting> waiting;
+    // Of the jobs taking their turn, on a thread or about to finish.
+    int inTurn = 0;
+    std::size_t inTurnBytes = 0;
 };
 
 Jobs& jobs() {
@@ -58,19 +73,15 @@ void countEnded() {
     busyThreads().oneEnded.notify_all();
 }
 
-void finish(std::uint64_t id) {
-    if (const auto job = jobs().running.extract(id)) {
-        notify(job.mapped().onDone);
-    }
+void finish(std::uint64_t id);
+
+std::uint64_t addJob(std::function<void()> onDone) {
+    const std::uint64_t id = jobs().nextId++;
+    jobs().running[id].onDone = std::move(onDone);
+    return id;
 }
 
-}  // namespace
-
-void Workers::run(std::function<void()> work, std::function<void()> onDone) {
-    const std::uint64_t id = jobs().nextId++;
-    Job& job = jobs().running[id];
-    job.onDone = std::move(onDone);
-
+void start(std::uint64_t id, Job& job, std::function<void()> work) {
     // Shared, because a thread that fails to start takes its function with it.
     const auto task = [id, work = std::make_shared<std::function<void()>>(std::move(work))] {
         std::exchange(*work, nullptr)();
@@ -89,6 +100,52 @@ void Workers::run(std::function<void()> work, std::function<void()> onDone) {
         countEnded();
         task();
     }
+}
+
+/// Those that wait take the place of one that ended, as far as it goes.
+void startInTurn() {
+    Jobs& all = jobs();
+    while (!all.waiting.empty() &&
+           (all.inTurn == 0 || (all.inTurn < Workers::kInTurnAtOnce &&
+                                all.inTurnBytes + all.waiting.front().bytes <= Workers::kInTurnBytes))) {
+        Waiting next = std::move(all.waiting.front());
+        all.waiting.pop_front();
+        ++all.inTurn;
+        all.inTurnBytes += next.bytes;
+        Job& job = all.running.at(next.id);
+        job.isInTurn = true;
+        job.inTurnBytes = next.bytes;
+        if (next.bytes >= Workers::kLargeInTurnBytes) {
+            next.work = [work = std::move(next.work)] {
+                work();
+                giveBackFreedMemory();
+            };
+        }
+        start(next.id, job, std::move(next.work));
+    }
+}
+
+void finish(std::uint64_t id) {
+    if (const auto job = jobs().running.extract(id)) {
+        if (job.mapped().isInTurn) {
+            --jobs().inTurn;
+            jobs().inTurnBytes -= job.mapped().inTurnBytes;
+            startInTurn();
+        }
+        notify(job.mapped().onDone);
+    }
+}
+
+}  // namespace
+
+void Workers::run(std::function<void()> work, std::function<void()> onDone) {
+    const std::uint64_t id = addJob(std::move(onDone));
+    start(id, jobs().running.at(id), std::move(work));
+}
+
+void Workers::runInTurn(std::function<void()> work, std::function<void()> onDone, std::size_t bytes) {
+    jobs().waiting.push_back({addJob(std::move(onDone)), std::move(work), bytes});
+    startInTurn();
 }
 
 void Workers::runAndWait(const std::function<void()>& work) {
@@ -110,6 +167,9 @@ bool Workers::isIdle() {
 }
 
 bool Workers::shutDown(std::chrono::milliseconds patience) {
+    jobs().waiting.clear();
+    jobs().inTurn = 0;
+    jobs().inTurnBytes = 0;
     for (auto& [id, job] : std::exchange(jobs().running, {})) {
         if (job.thread.joinable()) {
             job.thread.detach();  // what it posts when it is done finds no job, and does nothing

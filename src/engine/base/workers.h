@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 namespace engine {
@@ -16,6 +17,19 @@ public:
     /// whose result the UI thread needs at once but that must not run on it, such as a decode of outside
     /// bytes.
     static void runAndWait(const std::function<void()>& work);
+
+    /// The same for work that holds a picture's pixels, some `bytes` of them, tens of megabytes for a large
+    /// one. It waits its turn, in order, while running such work holds `kInTurnBytes` or more, or runs
+    /// `kInTurnAtOnce` jobs, so that a screenful of large pictures that arrive together is never all in
+    /// memory at once; work heavier than that runs alone. What waits counts as busy. Once work of
+    /// `kLargeInTurnBytes` or more is done, its thread hands the memory freed meanwhile back to the system.
+    static void runInTurn(std::function<void()> work, std::function<void()> onDone = {},
+                          std::size_t bytes = kUnknownBytes);
+    static constexpr std::size_t kInTurnBytes = std::size_t{64} << 20;
+    static constexpr int kInTurnAtOnce = 8;
+    static constexpr std::size_t kLargeInTurnBytes = std::size_t{16} << 20;
+    /// What work of an unknown size is taken to hold.
+    static constexpr std::size_t kUnknownBytes = std::size_t{4} << 20;
 
     /// True when every `onDone` has been called.
     static bool isIdle();

@@ -94,6 +94,13 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return bytes.starts_with(kPngSignature) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
+std::size_t Image::declaredPixelBytes(std::string_view bytes) {
+    const Dimensions declared = declaredDimensions(bytes);
+    return isSensibleSize(declared.width, declared.height)
+               ? sizeof(Color4B) * declared.width * declared.height
+               : 0;
+}
+
 bool Image::isSensibleSize(std::uint64_t width, std::uint64_t height) {
     return std::min(width, height) > 0 && std::max(width, height) <= kMaxSide && width * height <= kMaxPixels;
 }

@@ -29,6 +29,10 @@ public:
     /// ends early: what the decoder would have to make up is never shown, nor kept.
     static std::optional<Image> decode(std::string_view bytes);
 
+    /// What the pixels of the PNG or JPEG in `bytes` take, in bytes, as its header says; 0 for a header that
+    /// says nothing sensible. It reads no further than the header.
+    static std::size_t declaredPixelBytes(std::string_view bytes);
+
     /// Whether a picture of this size is one to decode: both sides from 1 to `kMaxSide`, and not too many
     /// pixels in all.
     static bool isSensibleSize(std::uint64_t width, std::uint64_t height);

@@ -12,10 +12,10 @@ constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
 }  // namespace
 
 void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function<void(LoadedPicture)> onDone,
-                 std::size_t encodedBytes) {
+                 std::size_t encodedBytes, std::size_t pixelBytes) {
     // Shared between the worker and the UI thread, which takes it over once the worker is done.
     const auto picture = std::make_shared<LoadedPicture>();
-    Workers::run(
+    Workers::runInTurn(
         [picture, read = std::move(read), most, keepsWhole, encodedBytes] {
             if (std::optional<Image> image = read()) {
                 if (keepsWhole) {
@@ -24,13 +24,16 @@ void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function
                 picture->prepared = Texture::prepare(std::move(*image), most, encodedBytes);
             }
         },
-        [picture, onDone = std::move(onDone)] { onDone(std::move(*picture)); });
+        [picture, onDone = std::move(onDone)] { onDone(std::move(*picture)); },
+        // The decoded picture, and the copy that is kept whole.
+        pixelBytes == 0 ? Workers::kUnknownBytes : pixelBytes * (keepsWhole ? 2 : 1));
 }
 
 void decodePicture(std::string bytes, Size most, bool keepsWhole,
                    std::function<void(DecodedPicture)> onDone) {
     auto encoded = std::make_shared<const std::string>(std::move(bytes));
     const std::size_t size = encoded->size();
+    const std::size_t pixelBytes = Image::declaredPixelBytes(*encoded);
     loadPicture(
         Texture::decoding(encoded), most, keepsWhole,
         [encoded, onDone = std::move(onDone)](LoadedPicture picture) mutable {
@@ -46,7 +49,7 @@ void decodePicture(std::string bytes, Size most, bool keepsWhole,
                 Workers::run([bytes = std::move(encoded)] {});
             }
         },
-        size);
+        size, pixelBytes);
 }
 
 void decodePicture(std::string bytes, std::function<void(DecodedPicture)> onDone) {

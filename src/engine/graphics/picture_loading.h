@@ -19,9 +19,10 @@ struct LoadedPicture {
 
 /// Has a worker call `read` and prepare what it gives for at most `most` pixels, so that nothing of it holds
 /// up a frame. `onDone` follows on the UI thread, where `Texture::fromPrepared` makes the texture. See
-/// `Texture::prepare` for `encodedBytes`.
+/// `Texture::prepare` for `encodedBytes`. Pictures take turns by the bytes of their pixels, `pixelBytes` if
+/// they are known (see `Workers::runInTurn`).
 void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function<void(LoadedPicture)> onDone,
-                 std::size_t encodedBytes = 0);
+                 std::size_t encodedBytes = 0, std::size_t pixelBytes = 0);
 
 /// What a worker made of the bytes of a picture.
 struct DecodedPicture {

@@ -69,6 +69,57 @@ TEST_F(WorkersTest, ShuttingDownWaitsOnlyAsLongAsToldAndReleasesTheSequelUncalle
     runFrame();  // where what it posted finds no job
 }
 
+TEST_F(WorkersTest, WorkInTurnRunsAsMuchAtOnceAsItsBytesAllowAndAShutDownClearsTheQueue) {
+    struct Case {
+        std::size_t bytes;
+        int atOnce;
+    };
+    for (const Case& each : {Case{Workers::kUnknownBytes, Workers::kInTurnAtOnce},
+                             Case{Workers::kInTurnBytes / 3, 3}, Case{Workers::kInTurnBytes * 2, 1}}) {
+        SCOPED_TRACE(each.bytes);
+        const int jobs = each.atOnce + 2;
+        const auto goOn = std::make_shared<std::latch>(1);
+        const auto started = std::make_shared<std::atomic<int>>(0);
+        int finished = 0;
+        for (int job = 0; job < jobs; ++job) {
+            Workers::runInTurn(
+                [goOn, started] {
+                    ++*started;
+                    goOn->wait();
+                },
+                [&finished] { ++finished; }, each.bytes);
+        }
+        while (*started < each.atOnce) {
+            std::this_thread::yield();
+        }
+        runFrame();
+        EXPECT_EQ(*started, each.atOnce);
+        goOn->count_down();
+        finishWork();
+        EXPECT_EQ(*started, jobs);
+        EXPECT_EQ(finished, jobs);
+    }
+
+    // What waited when the workers were let go never runs, and the turns start afresh.
+    const auto blocked = std::make_shared<std::latch>(1);
+    const auto started = std::make_shared<std::atomic<int>>(0);
+    for (int job = 0; job < Workers::kInTurnAtOnce + 2; ++job) {
+        Workers::runInTurn([blocked, started] {
+            ++*started;
+            blocked->wait();
+        });
+    }
+    EXPECT_FALSE(Workers::shutDown());
+    EXPECT_TRUE(Workers::isIdle());
+    blocked->count_down();
+    EXPECT_TRUE(Workers::shutDown(std::chrono::minutes(1)));
+    EXPECT_EQ(*started, Workers::kInTurnAtOnce);
+    bool isRun = false;
+    Workers::runInTurn([] {}, [&isRun] { isRun = true; }, Workers::kInTurnBytes);
+    finishWork();
+    EXPECT_TRUE(isRun);
+}
+
 /// SDL keeps what it stores for a thread, such as the text of its last error, until the thread frees it,
 /// which only the threads that SDL starts do by themselves. An encoder that fails on a worker leaves such a
 /// text; left behind by each worker that ends, it is what LeakSanitizer reports when the program exits.
