@@ -9,6 +9,7 @@
 #include "core/user_manager.h"
 #include "engine/base/log.h"
 #include "engine/bridge/bridge.h"
+#include "engine/graphics/kept_downloads.h"
 #include "engine/media/music_track.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
@@ -69,6 +70,8 @@ bool VelunarApplication::onLaunch() {
     Stage::get().setFrameInterval(kFrameInterval);
     // A write that a kill cut off leaves its temporary file behind, and nothing else would ever remove it.
     files::removeUnfinishedWrites(files::writableDirectory(), kAgeOfAnAbandonedWrite);
+    // The downloads that the pictures of an earlier run kept on disk serve no picture of this one.
+    kept_downloads::removeLeftovers();
     wireSubsystems();
     SceneManager::initBaseScene();
     SceneManager::loadFirstScene();

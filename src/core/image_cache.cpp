@@ -4,7 +4,7 @@
 
 #include "engine/base/hash.h"
 #include "engine/base/ui_thread.h"
-#include "engine/base/workers.h"
+#include "engine/graphics/picture_store.h"
 #include "engine/scene/render_texture.h"
 #include "engine/storage/files.h"
 
@@ -37,13 +37,6 @@ Texture::Source pixelsOf(Texture& texture) {
     return [image = readBack(texture)] { return image; };
 }
 
-/// For any thread: the folder comes with the job, since the writable directory is the UI thread's to read.
-bool writePicture(const std::string& folder, const std::string& path, const std::optional<Image>& image,
-                  Image::Format format) {
-    const std::string bytes = image ? image->encode(format) : "";
-    return !bytes.empty() && files::createDirectory(folder) && files::write(path, bytes);
-}
-
 }  // namespace
 
 bool ImageCache::isImageCached(const std::string& url) {
@@ -58,23 +51,38 @@ std::string ImageCache::getHashedFilename(const std::string& url) {
     return std::to_string(hash64(url));
 }
 
-void ImageCache::saveImage(const std::string& url, Texture* texture, const std::string& ext) {
+void ImageCache::saveImage(const std::string& url, Texture* texture, const std::string& ext,
+                           std::shared_ptr<const std::string> downloaded) {
     if (!texture) {
         return;
     }
     const std::string path = getImagePath(url);
     const Image::Format format = ext == "jpg" ? Image::Format::Jpeg : Image::Format::Png;
-    // A JPEG would give the poster back changed, so a poster rebuilds from a PNG only.
-    const bool rebuildsFromFile = format == Image::Format::Png && texture->pixelSize() == texture->size();
-    UiThread::post([path, format, rebuildsFromFile, held = RefPtr(texture)] {
-        const auto isWritten = std::make_shared<bool>(false);
-        Workers::run([folder = folderPath(), path, format, pixels = pixelsOf(*held),
-                      isWritten] { *isWritten = writePicture(folder, path, pixels(), format); },
-                     // From then on the file gives the poster back, and the downloaded bytes can go.
-                     [path, isWritten, rebuildsFromFile, texture = WeakPtr<Texture>(held.get())] {
-                         if (const RefPtr<Texture> poster = texture.lock();
-                             poster && *isWritten && rebuildsFromFile) {
+    // A JPEG would give the poster back changed, so a poster rebuilds from a PNG only, or from its download.
+    const bool isWhole = texture->pixelSize() == texture->size();
+    const bool rebuildsFromFile = format == Image::Format::Png && isWhole;
+    if (rebuildsFromFile || !isWhole || (downloaded && texture->keptBytes() != downloaded->size())) {
+        downloaded = nullptr;
+    }
+    UiThread::post([path, format, rebuildsFromFile, downloaded = std::move(downloaded),
+                    held = RefPtr(texture)] {
+        storePicture({.pixels = pixelsOf(*held),
+                      .format = format,
+                      .folder = folderPath(),
+                      .path = path,
+                      .download = downloaded,
+                      .pixelBytes = std::size_t{4} * held->width() * held->height()},
+                     // From then on a file gives the poster back, and the downloaded bytes can leave memory.
+                     [path, rebuildsFromFile, downloadedBytes = held->keptBytes(),
+                      texture = WeakPtr<Texture>(held.get())](StoredPicture outcome) {
+                         const RefPtr<Texture> poster = texture.lock();
+                         if (!poster) {
+                             return;
+                         }
+                         if (outcome.isStored && rebuildsFromFile) {
                              poster->rebuildFrom(Texture::readingFile(path));
+                         } else if (outcome.kept && poster->keptBytes() == downloadedBytes) {
+                             poster->rebuildFrom(std::move(*outcome.kept));
                          }
                      });
     });

@@ -4,7 +4,7 @@
 
 #include "core/ascii.h"
 #include "core/image_cache.h"
-#include "engine/graphics/picture_loading.h"
+#include "engine/graphics/picture_fetching.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/storage/files.h"
 #include "ui/picture_download.h"
@@ -69,26 +69,18 @@ void Poster::readStored(SpriteUrl* sprite) {
 }
 
 void Poster::download(SpriteUrl* sprite) {
-    const auto onDecoded = whileAlive(this, [this, sprite](Texture* texture) {
-        sprite->initWithCachedTexture(texture);
-        previewImageDownloaded(sprite);
-    });
     // Posters arrive several to a frame while the user scrolls, so a worker decodes them.
-    downloadPicture(url_, whileAlive(this, [this, onDecoded](HttpResponse& response) {
-                        if (!response.succeeded()) {
-                            onDecoded(nullptr);
-                            return;
-                        }
-                        decodePicture(std::move(response.body),
-                                      [url = url_, onDecoded](DecodedPicture picture) {
-                                          onDecoded(TextureCache::get().add(url, std::move(picture.texture)));
-                                      });
-                    }));
+    fetchPicture(url_, kPictureTimeoutSeconds, {Image::kMaxSide, Image::kMaxSide}, false,
+                 whileAlive(this, [this, sprite](FetchedPicture fetched) {
+                     DecodedPicture& picture = fetched.decoded;
+                     sprite->initWithCachedTexture(TextureCache::get().add(url_, std::move(picture.texture)));
+                     previewImageDownloaded(sprite, std::move(picture.bytes));
+                 }));
 }
 
-void Poster::previewImageDownloaded(SpriteUrl* sprite) {
+void Poster::previewImageDownloaded(SpriteUrl* sprite, std::shared_ptr<const std::string> downloaded) {
     if (const char* type = fileTypeOf(url_); type && sprite->isLoaded()) {
-        ImageCache::saveImage(url_, sprite->texture(), type);
+        ImageCache::saveImage(url_, sprite->texture(), type, std::move(downloaded));
     }
     showPreviewImage(sprite);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -23,7 +24,8 @@ public:
 private:
     void readStored(SpriteUrl* sprite);
     void download(SpriteUrl* sprite);
-    void previewImageDownloaded(SpriteUrl* sprite);
+    /// `downloaded`: the bytes of the picture, for the image cache to keep.
+    void previewImageDownloaded(SpriteUrl* sprite, std::shared_ptr<const std::string> downloaded);
     void showPreviewImage(SpriteUrl* sprite);
 
     std::string url_;

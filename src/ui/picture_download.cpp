@@ -1,20 +1,11 @@
 #include "ui/picture_download.h"
 
-#include "engine/net/http_client.h"
+#include "engine/graphics/picture_fetching.h"
 
 namespace velunar {
-using namespace engine;
 
-namespace {
-
-constexpr int kTimeoutSeconds = 15;
-
-}  // namespace
-
-void downloadPicture(const std::string& url, HttpCallback callback) {
-    HttpClient* client = HttpClient::getInstance();
-    client->setTimeouts(kTimeoutSeconds);
-    client->sendImmediate({.url = url, .isBulk = true, .callback = std::move(callback)});
+void downloadPicture(const std::string& url, engine::HttpCallback callback) {
+    engine::requestPicture(url, kPictureTimeoutSeconds, std::move(callback));
 }
 
 }  // namespace velunar

@@ -6,7 +6,10 @@
 
 namespace velunar {
 
-/// Fetches a picture file, side by side with others. Its time-outs stay in force for the shared client.
+/// How long a picture file may take to come, in seconds. It stays in force for the shared client.
+constexpr int kPictureTimeoutSeconds = 15;
+
+/// Fetches a picture file, side by side with others.
 void downloadPicture(const std::string& url, engine::HttpCallback callback);
 
 }  // namespace velunar

@@ -139,9 +139,10 @@ TEST_F(ApplicationTest, TheStartClearsWhatKilledWritesLeftAndOnlyThat) {
     const std::vector<std::string> kept = {"previews_cache", "pics_cache/123", "dictionary/12/dictionary",
                                            ".unfinished-fresh1", "pics_cache/.unfinished"};
     const std::vector<std::string> leftovers = {".unfinished-Ab3xYz", "pics_cache/.unfinished-000001",
-                                                "dictionary/12/.unfinished-q9Q9q9"};
+                                                "dictionary/12/.unfinished-q9Q9q9", "kept_downloads/4242-1"};
     ASSERT_TRUE(files::createDirectory(dataPath("pics_cache")) &&
-                files::createDirectory(dataPath("dictionary/12")));
+                files::createDirectory(dataPath("dictionary/12")) &&
+                files::createDirectory(dataPath("kept_downloads")));
     for (const std::string& name : kept) {
         ASSERT_TRUE(files::write(dataPath(name), name));
         age(name, std::chrono::hours(1));

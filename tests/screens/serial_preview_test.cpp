@@ -79,6 +79,35 @@ TEST_F(TileTest, APosterIsDownloadedOnceAndComesFromTheDiskInALaterRun) {
     EXPECT_THAT(server.requestsTo("poster"), SizeIs(1));
 }
 
+TEST_F(TileTest, ADownloadedPosterKeepsNoBytesInMemoryAndRebuildsExactlyAsItWas) {
+    // Stripes lose detail in a JPEG, so a poster rebuilt from its stored copy would look different.
+    Image stripes(30, 45);
+    for (int y = 0; y < 45; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            stripes.row(y)[x] = (x / 3 + y / 5) % 2 == 0 ? Color4B(kPosterColor) : Color4B(20, 200, 90, 255);
+        }
+    }
+    server.reply("poster", stripes.encode(Image::Format::Jpeg));
+    show(film);
+    const Texture* texture = TextureCache::get().find(posterUrl);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->keptBytes(), 0U);
+    const auto shown = [this] {
+        std::vector<Color3B> colors;
+        const Rect box = tile->worldBox();
+        for (float x = box.left(); x < box.right(); x += 7) {
+            colors.push_back(pixelAt({x, box.center().y}));
+        }
+        return colors;
+    };
+    const std::vector<Color3B> asDownloaded = shown();
+
+    fillTheTextureBudget();
+    shown();
+    finishWork();
+    EXPECT_EQ(shown(), asDownloaded);
+}
+
 TEST_F(TileTest, AStoredPosterIsReadByAWorkerForNoMorePixelsThanItShows) {
     const std::string path = ImageCache::getImagePath(posterUrl);
     ASSERT_TRUE(files::createDirectory(dataPath("image_cache")) &&

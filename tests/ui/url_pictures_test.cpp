@@ -35,6 +35,16 @@ Texture* textureOf(const Node* placeholder) {
     return picture ? picture->texture() : nullptr;
 }
 
+/// Red on the left, and on the right a green that nobody is to see.
+std::string halfTransparentPicture() {
+    Image picture(100, 100);
+    for (int y = 0; y < 100; ++y) {
+        std::ranges::fill(picture.row(y).first(50), Color4B(kRed));
+        std::ranges::fill(picture.row(y).subspan(50), Color4B(0, 255, 0, 0));
+    }
+    return picture.encode(Image::Format::Png);
+}
+
 /// Decoders ignore what follows the end of a picture.
 std::string pictureThatMentionsHtml() {
     return solidPicture(20, 10, kRed) + "<html>";
@@ -60,14 +70,16 @@ protected:
         server.forgetRequests();
     }
 
-    static std::vector<std::string> cacheFiles() {
+    static std::vector<std::string> filesIn(const std::string& folder) {
         std::vector<std::string> paths;
         std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(dataPath("pics_cache"), missing)) {
+        for (const auto& entry : std::filesystem::directory_iterator(dataPath(folder), missing)) {
             paths.push_back(entry.path());
         }
         return paths;
     }
+    static std::vector<std::string> cacheFiles() { return filesIn("pics_cache"); }
+    static std::vector<std::string> keptDownloads() { return filesIn("kept_downloads"); }
 
     int picturesShown = 0;
     std::string downloaded;
@@ -200,15 +212,9 @@ TEST_F(UrlPictureTest, APictureThatGaveUpItsPixelsGetsThemFromTheDiskOrFromItsRe
 
 TEST_F(UrlPictureTest, ATransparentPictureRebuildsAsItWasWhateverItsAddressSays) {
     scene().addChild(ColorLayer::create(kWhite));
-    // Red on the left, and on the right a green that nobody is to see.
-    Image picture(100, 100);
-    for (int y = 0; y < 100; ++y) {
-        std::ranges::fill(picture.row(y).first(50), Color4B(kRed));
-        std::ranges::fill(picture.row(y).subspan(50), Color4B(0, 255, 0, 0));
-    }
     for (const char* path : {"half.png", "half.jpg"}) {
         SCOPED_TRACE(path);
-        server.reply(path, picture.encode(Image::Format::Png));
+        server.reply(path, halfTransparentPicture());
         Sprite* placeholder = show(path);
         finishWork();
         const auto expectAsDownloaded = [this] {
@@ -217,12 +223,40 @@ TEST_F(UrlPictureTest, ATransparentPictureRebuildsAsItWasWhateverItsAddressSays)
         };
         expectAsDownloaded();
         ASSERT_THAT(cacheFiles(), SizeIs(1));
+        EXPECT_EQ(textureOf(placeholder)->keptBytes(), 0U) << "the download is kept in memory";
 
         fillTheTextureBudget();
         pixelAt(kMiddle);
         finishWork();
         expectAsDownloaded();
         placeholder->removeFromParent();
+        files::remove(cacheFiles().at(0));
+    }
+}
+
+TEST_F(UrlPictureTest, AKeptDownloadThatWasChangedOrRemovedRebuildsNothingAndGoesWithItsPicture) {
+    for (const bool isRemoved : {false, true}) {
+        SCOPED_TRACE(isRemoved ? "removed" : "changed");
+        server.reply("half.jpg", halfTransparentPicture());
+        Sprite* placeholder = show("half.jpg");
+        finishWork();
+        ASSERT_THAT(keptDownloads(), SizeIs(1));
+        if (isRemoved) {
+            files::remove(keptDownloads().front());
+        } else {
+            files::write(keptDownloads().front(), solidPicture(100, 100, kBlue));
+        }
+
+        fillTheTextureBudget();
+        pixelAt(kMiddle);
+        finishWork();
+        EXPECT_THAT(pixelAt(kMiddle - Vec2{25, 0}), IsColor(kBlack));
+        EXPECT_THAT(pixelAt(kMiddle + Vec2{25, 0}), IsColor(kBlack));
+
+        placeholder->removeFromParent();
+        TextureCache::get().remove(server.url("half.jpg"));
+        runFrame();
+        EXPECT_THAT(keptDownloads(), IsEmpty());
         files::remove(cacheFiles().at(0));
     }
 }

@@ -1,0 +1,56 @@
+#include "engine/graphics/picture_store.h"
+
+#include <utility>
+
+#include "engine/base/workers.h"
+#include "engine/graphics/kept_downloads.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+/// Shared by the workers and the UI thread in turn, never at once.
+struct Storing {
+    PictureToStore picture;
+    std::string keptFolder;
+    std::string encoded;
+    StoredPicture outcome;
+};
+
+}  // namespace
+
+void storePicture(PictureToStore picture, std::function<void(StoredPicture)> onDone) {
+    const auto storing = std::make_shared<Storing>();
+    storing->picture = std::move(picture);
+    if (storing->picture.download) {
+        storing->keptFolder = kept_downloads::folder();
+    }
+    const auto write = [storing, onDone = std::move(onDone)] {
+        Workers::run(
+            [storing] {
+                PictureToStore& picture = storing->picture;
+                storing->outcome.isStored =
+                    !storing->encoded.empty() &&
+                    (picture.folder.empty() || files::createDirectory(picture.folder)) &&
+                    files::write(picture.path, storing->encoded);
+                if (picture.download) {
+                    storing->outcome.kept = kept_downloads::keep(storing->keptFolder, *picture.download);
+                }
+                // Megabytes for a large picture, which the UI thread is not to give back.
+                storing->encoded = {};
+                picture.download = nullptr;
+            },
+            [storing, onDone] { onDone(std::move(storing->outcome)); });
+    };
+    Workers::runInTurn(
+        [storing] {
+            // What the pixels come from may be megabytes too.
+            const Texture::Source pixels = std::exchange(storing->picture.pixels, nullptr);
+            if (std::optional<Image> image = pixels ? pixels() : std::nullopt) {
+                storing->encoded = image->encode(storing->picture.format);
+            }
+        },
+        write, storing->picture.pixelBytes == 0 ? Workers::kUnknownBytes : storing->picture.pixelBytes);
+}
+
+}  // namespace engine

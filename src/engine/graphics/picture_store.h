@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+/// A picture to write to a file, and the bytes that its texture keeps to move to a file of their own.
+struct PictureToStore {
+    /// For a worker: the pixels to encode. Empty, or giving nothing, for no file.
+    Texture::Source pixels;
+    Image::Format format = Image::Format::Png;
+    /// Made if it is missing; empty if it is there.
+    std::string folder;
+    std::string path;
+    /// Null for none; see `kept_downloads::keep`.
+    std::shared_ptr<const std::string> download;
+    /// What the pixels take, for their turn among other pictures' work; 0 if it is not known.
+    std::size_t pixelBytes = 0;
+};
+
+/// What came of it. `kept` gives the download from its file, if it could be written.
+struct StoredPicture {
+    bool isStored = false;
+    std::optional<Texture::Source> kept;
+};
+
+/// Has a worker encode the pixels, in turn with other pictures' pixel work (see `Workers::runInTurn`), and
+/// another write the files, which waits on the disk but holds no pixels. `onDone` follows on the UI thread.
+/// The file replaces the one at `path` in one step, and a failure keeps that one.
+void storePicture(PictureToStore picture, std::function<void(StoredPicture)> onDone);
+
+}  // namespace engine
