@@ -72,7 +72,10 @@ FrameTime timeFrameInto(RenderTexture& target, const std::function<void()>& inpu
 /// The catalogue screen over a sample server in this process, with an empty data directory.
 class OpenCatalogue {
 public:
-    explicit OpenCatalogue(int titleCount) : site_({.titleCount = titleCount}) {
+    /// `hook` stands in front of the server from the first request on.
+    explicit OpenCatalogue(int titleCount, sample_server::Server::Hook hook = {})
+        : site_({.titleCount = titleCount}) {
+        site_.setHook(std::move(hook));
         setenv("no_proxy", "*", 1);
         files::setWritableDirectory(mkdtemp(directory_.data()));
         setDeployment({.apiUrl = site_.apiUrl(), .staticUrl = site_.staticUrl()});
@@ -134,7 +137,7 @@ void reportPercentiles(benchmark::State& state, std::vector<FrameTime> frames) {
 }
 
 /// Scrolls to the end as fast as the grid can follow, a tile to a frame, while every poster is downloaded and
-/// stored. The budgets are 8 ms for 99 % of the frames and, with 2,000 titles, 450 MB. The memory includes
+/// stored. The budgets are 8 ms for 99 % of the frames and 300 MB. The memory includes
 /// the server's and what earlier benchmarks have left, so run this one alone for that figure.
 void ScrollThroughCatalogue(benchmark::State& state) {
     const auto titleCount = static_cast<int>(state.range(0));
@@ -158,6 +161,57 @@ void ScrollThroughCatalogue(benchmark::State& state) {
     state.counters["most_MB"] = mostMegabytes;
 }
 BENCHMARK(ScrollThroughCatalogue)->Arg(2000)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A photograph's poster at 2,000 × 3,000 pixels: soft light with fine grain, which a JPEG keeps in some
+/// megabytes.
+std::string largePoster() {
+    constexpr int kWidth = 2000;
+    constexpr int kHeight = 3000;
+    Image image(kWidth, kHeight);
+    std::mt19937 grain(kWidth);
+    for (int y = 0; y < kHeight; ++y) {
+        std::span<Color4B> row = image.row(y);
+        for (int x = 0; x < kWidth; ++x) {
+            const auto noise = static_cast<int>(grain() % 48);
+            row[x] = {static_cast<std::uint8_t>(x / 10 + noise), static_cast<std::uint8_t>(y / 15 + noise),
+                      static_cast<std::uint8_t>((x + y) / 25 + noise), 255};
+        }
+    }
+    return image.encode(Image::Format::Jpeg);
+}
+
+/// The same scroll through 100 titles whose posters are 2,000 × 3,000 pixels each, and then frames until
+/// every poster is shown and stored. The budget is 500 MB.
+void ScrollThroughLargePosters(benchmark::State& state) {
+    constexpr int kTitleCount = 100;
+    const std::string poster = largePoster();
+    OpenCatalogue catalogue(kTitleCount, [&poster](const sample_server::Request& request,
+                                                   const std::function<sample_server::Reply()>& answer) {
+        return request.path.ends_with("poster_orig.jpg")
+                   ? sample_server::Reply{.body = poster, .contentType = "image/jpeg"}
+                   : answer();
+    });
+    TitleGrid& grid = OpenCatalogue::grid();
+    double mostMegabytes = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        while (std::ssize(grid.children()) < kTitleCount) {
+            catalogue.timeFrame([&] { grid.scrollChildren(0, grid.height() / 3); });
+            mostMegabytes = std::max(mostMegabytes, residentMegabytes());
+            if (!HttpClient::getInstance()->isIdle()) {
+                UiThread::waitForTask(16ms);
+            }
+        }
+        while (!HttpClient::getInstance()->isIdle() || !Workers::isIdle()) {
+            catalogue.timeFrame([] {});
+            UiThread::waitForTask(16ms);
+            mostMegabytes = std::max(mostMegabytes, residentMegabytes());
+        }
+    }
+    state.counters["last_MB"] = residentMegabytes();
+    state.counters["poster_MB"] = static_cast<double>(poster.size()) / (1 << 20);
+    state.counters["most_MB"] = mostMegabytes;
+}
+BENCHMARK(ScrollThroughLargePosters)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// As little compressible as a photograph's noise: at the largest side that the decoder takes, some 50 MB.
 std::string noisyPicture(int side) {
