@@ -41,6 +41,7 @@ struct Jobs {
     // Of the jobs taking their turn, on a thread or about to finish.
     int inTurn = 0;
     std::size_t inTurnBytes = 0;
+    std::size_t bytesSinceGivenBack = 0;  // of the work that took its turn since memory was last given back
 };
 
 Jobs& jobs() {
@@ -115,7 +116,9 @@ void startInTurn() {
         Job& job = all.running.at(next.id);
         job.isInTurn = true;
         job.inTurnBytes = next.bytes;
-        if (next.bytes >= Workers::kLargeInTurnBytes) {
+        all.bytesSinceGivenBack += next.bytes;
+        if (all.bytesSinceGivenBack >= Workers::kGiveBackBytes) {
+            all.bytesSinceGivenBack = 0;
             next.work = [work = std::move(next.work)] {
                 work();
                 giveBackFreedMemory();

@@ -21,13 +21,14 @@ public:
     /// The same for work that holds a picture's pixels, some `bytes` of them, tens of megabytes for a large
     /// one. It waits its turn, in order, while running such work holds `kInTurnBytes` or more, or runs
     /// `kInTurnAtOnce` jobs, so that a screenful of large pictures that arrive together is never all in
-    /// memory at once; work heavier than that runs alone. What waits counts as busy. Once work of
-    /// `kLargeInTurnBytes` or more is done, its thread hands the memory freed meanwhile back to the system.
+    /// memory at once; work heavier than that runs alone. What waits counts as busy. Each time such work of
+    /// `kGiveBackBytes` in all has taken its turn, the thread of the last hands the memory freed meanwhile
+    /// back to the system when it is done.
     static void runInTurn(std::function<void()> work, std::function<void()> onDone = {},
                           std::size_t bytes = kUnknownBytes);
     static constexpr std::size_t kInTurnBytes = std::size_t{64} << 20;
     static constexpr int kInTurnAtOnce = 8;
-    static constexpr std::size_t kLargeInTurnBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kGiveBackBytes = std::size_t{8} << 20;
     /// What work of an unknown size is taken to hold.
     static constexpr std::size_t kUnknownBytes = std::size_t{4} << 20;
 
