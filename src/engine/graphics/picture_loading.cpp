@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/ui_thread.h"
 #include "engine/base/workers.h"
 
 namespace engine {
@@ -44,9 +45,11 @@ void decodePicture(std::string bytes, Size most, bool keepsWhole,
             }
             onDone(std::move(decoded));
             // Tens of megabytes take a frame's time to give back, so a worker lets go of them, unless
-            // the texture keeps them.
+            // the texture keeps them; in the next frame, since unmapping them holds up whoever maps memory
+            // meanwhile, as the driver may when it first draws the picture.
             if (encoded->size() > kLargeBytes) {
-                Workers::run([bytes = std::move(encoded)] {});
+                UiThread::post(
+                    [bytes = std::move(encoded)]() mutable { Workers::run([bytes = std::move(bytes)] {}); });
             }
         },
         size, pixelBytes);

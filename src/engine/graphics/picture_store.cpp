@@ -28,17 +28,16 @@ void storePicture(PictureToStore picture, std::function<void(StoredPicture)> onD
     const auto write = [storing, onDone = std::move(onDone)] {
         Workers::run(
             [storing] {
-                PictureToStore& picture = storing->picture;
-                storing->outcome.isStored =
-                    !storing->encoded.empty() &&
-                    (picture.folder.empty() || files::createDirectory(picture.folder)) &&
-                    files::write(picture.path, storing->encoded);
-                if (picture.download) {
-                    storing->outcome.kept = kept_downloads::keep(storing->keptFolder, *picture.download);
-                }
                 // Megabytes for a large picture, which the UI thread is not to give back.
-                storing->encoded = {};
-                picture.download = nullptr;
+                const std::string encoded = std::move(storing->encoded);
+                const std::shared_ptr<const std::string> download = std::move(storing->picture.download);
+                const PictureToStore& picture = storing->picture;
+                storing->outcome.isStored =
+                    !encoded.empty() && (picture.folder.empty() || files::createDirectory(picture.folder)) &&
+                    files::write(picture.path, encoded);
+                if (download) {
+                    storing->outcome.kept = kept_downloads::keep(storing->keptFolder, *download);
+                }
             },
             [storing, onDone] { onDone(std::move(storing->outcome)); });
     };
