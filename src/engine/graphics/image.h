@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/base/color.h"
-#include "engine/graphics/pixel_allocator.h"
 
 struct SDL_Surface;
 
@@ -62,7 +61,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<Color4B, PixelAllocator<Color4B>> pixels_;
+    std::vector<Color4B> pixels_;
 };
 
 }  // namespace engine
