@@ -64,28 +64,18 @@ void ImageCache::saveImage(const std::string& url, Texture* texture, const std::
     if (rebuildsFromFile || !isWhole || (downloaded && texture->keptBytes() != downloaded->size())) {
         downloaded = nullptr;
     }
-    UiThread::post([path, format, rebuildsFromFile, downloaded = std::move(downloaded),
-                    held = RefPtr(texture)] {
-        storePicture({.pixels = pixelsOf(*held),
-                      .format = format,
-                      .folder = folderPath(),
-                      .path = path,
-                      .download = downloaded,
-                      .pixelBytes = std::size_t{4} * held->width() * held->height()},
-                     // From then on a file gives the poster back, and the downloaded bytes can leave memory.
-                     [path, rebuildsFromFile, downloadedBytes = held->keptBytes(),
-                      texture = WeakPtr<Texture>(held.get())](StoredPicture outcome) {
-                         const RefPtr<Texture> poster = texture.lock();
-                         if (!poster) {
-                             return;
-                         }
-                         if (outcome.isStored && rebuildsFromFile) {
-                             poster->rebuildFrom(Texture::readingFile(path));
-                         } else if (outcome.kept && poster->keptBytes() == downloadedBytes) {
-                             poster->rebuildFrom(std::move(*outcome.kept));
-                         }
-                     });
-    });
+    UiThread::post(
+        [path, format, rebuildsFromFile, downloaded = std::move(downloaded), held = RefPtr(texture)] {
+            // From then on a file gives the poster back, and the downloaded bytes can leave memory.
+            storePictureOf(*held,
+                           {.pixels = pixelsOf(*held),
+                            .format = format,
+                            .folder = folderPath(),
+                            .path = path,
+                            .download = downloaded,
+                            .pixelBytes = std::size_t{4} * held->width() * held->height()},
+                           rebuildsFromFile);
+        });
 }
 
 }  // namespace velunar

@@ -52,4 +52,21 @@ void storePicture(PictureToStore picture, std::function<void(StoredPicture)> onD
         write, storing->picture.pixelBytes == 0 ? Workers::kUnknownBytes : storing->picture.pixelBytes);
 }
 
+void storePictureOf(Texture& texture, PictureToStore picture, bool fileGivesItBack) {
+    std::string path = picture.path;
+    storePicture(std::move(picture),
+                 [path = std::move(path), fileGivesItBack, keptBytes = texture.keptBytes(),
+                  weak = WeakPtr<Texture>(&texture)](StoredPicture outcome) {
+                     const RefPtr<Texture> held = weak.lock();
+                     if (!held) {
+                         return;
+                     }
+                     if (outcome.isStored && fileGivesItBack) {
+                         held->rebuildFrom(Texture::readingFile(path));
+                     } else if (outcome.kept && held->keptBytes() == keptBytes) {
+                         held->rebuildFrom(std::move(*outcome.kept));
+                     }
+                 });
+}
+
 }  // namespace engine

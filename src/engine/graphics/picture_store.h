@@ -34,4 +34,9 @@ struct StoredPicture {
 /// The file replaces the one at `path` in one step, and a failure keeps that one.
 void storePicture(PictureToStore picture, std::function<void(StoredPicture)> onDone);
 
+/// `storePicture` for what `texture` shows, which from then on rebuilds from what was stored: the file, if
+/// `fileGivesItBack` as it was, else the download's own file, while the texture still keeps the bytes that it
+/// kept now. Nothing changes for a texture that is gone by then.
+void storePictureOf(Texture& texture, PictureToStore picture, bool fileGivesItBack);
+
 }  // namespace engine

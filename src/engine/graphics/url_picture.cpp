@@ -68,18 +68,7 @@ void store(const UrlPictureOrder& order, DecodedPicture picture, Texture* textur
     if (keepsDownload) {
         stored.download = std::move(picture.bytes);
     }
-    storePicture(std::move(stored), [path = order.storedPath, isExact, downloadedBytes = texture->keptBytes(),
-                                     texture = WeakPtr<Texture>(texture)](StoredPicture outcome) {
-        const RefPtr<Texture> held = texture.lock();
-        if (!held) {
-            return;
-        }
-        if (outcome.isStored && isExact) {
-            held->rebuildFrom(Texture::readingFile(path));
-        } else if (outcome.kept && held->keptBytes() == downloadedBytes) {
-            held->rebuildFrom(std::move(*outcome.kept));
-        }
-    });
+    storePictureOf(*texture, std::move(stored), isExact);
 }
 
 /// Fetches the picture and has a worker decode it. `onDecoded` gets only a picture; why there is none goes
