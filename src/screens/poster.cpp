@@ -57,25 +57,35 @@ Poster::Poster(std::string url, float width) : url_(std::move(url)) {
 /// frames for long. A damaged file is deleted, and the download replaces it.
 void Poster::readStored(SpriteUrl* sprite) {
     const std::string path = ImageCache::getImagePath(url_);
-    TextureCache::get().loadInBackground(path, contentSize(),
-                                         whileAlive(this, [this, sprite, path](Texture* texture) {
-                                             if (sprite->initWithCachedTexture(texture)) {
-                                                 showPreviewImage(sprite);
-                                             } else {
-                                                 files::remove(path);
-                                                 download(sprite);
-                                             }
-                                         }));
+    TextureCache::get().loadInBackground(
+        path, contentSize(), whileAlive(this, [this, picture = WeakPtr(sprite), path](Texture* texture) {
+            const RefPtr<SpriteUrl> sprite = picture.lock();
+            if (!sprite) {
+                return;
+            }
+            if (sprite->initWithCachedTexture(texture)) {
+                showPreviewImage(sprite.get());
+            } else {
+                files::remove(path);
+                download(sprite.get());
+            }
+        }));
 }
 
 void Poster::download(SpriteUrl* sprite) {
     // Posters arrive several to a frame while the user scrolls, so a worker decodes them.
-    fetchPicture(url_, kPictureTimeoutSeconds, {Image::kMaxSide, Image::kMaxSide}, false,
-                 whileAlive(this, [this, sprite](FetchedPicture fetched) {
-                     DecodedPicture& picture = fetched.decoded;
-                     sprite->initWithCachedTexture(TextureCache::get().add(url_, std::move(picture.texture)));
-                     previewImageDownloaded(sprite, std::move(picture.bytes));
-                 }));
+    fetchPicture(
+        url_, kPictureTimeoutSeconds, {Image::kMaxSide, Image::kMaxSide}, false,
+        // The picture is the poster's child, but whoever holds the poster may take it away meanwhile.
+        whileAlive(this, [this, picture = WeakPtr(sprite)](FetchedPicture fetched) {
+            const RefPtr<SpriteUrl> sprite = picture.lock();
+            if (!sprite) {
+                return;
+            }
+            DecodedPicture& decoded = fetched.decoded;
+            sprite->initWithCachedTexture(TextureCache::get().add(url_, std::move(decoded.texture)));
+            previewImageDownloaded(sprite.get(), std::move(decoded.bytes));
+        }));
 }
 
 void Poster::previewImageDownloaded(SpriteUrl* sprite, std::shared_ptr<const std::string> downloaded) {

@@ -124,6 +124,16 @@ TEST_F(TileTest, AStoredPosterIsReadByAWorkerForNoMorePixelsThanItShows) {
     EXPECT_THAT(server.requestsTo("poster"), IsEmpty());
 }
 
+TEST_F(TileTest, APosterWhosePictureWasTakenAwayMeanwhileLetsItsDownloadGo) {
+    server.hold("poster");
+    tile = SceneManager::getCurrLayer()->addChild(SerialPreview::create(300, film));
+    runUntil([&] { return !server.requestsTo("poster").empty(); });
+    find<Poster>()->removeAllChildren();
+    server.release("poster");
+    finishWork();
+    EXPECT_THAT(find<Poster>()->children(), IsEmpty());
+}
+
 TEST_F(TileTest, ADamagedPosterFileIsReplaced) {
     const std::string path = ImageCache::getImagePath(posterUrl);
     ASSERT_TRUE(files::createDirectory(dataPath("image_cache")) && files::write(path, "damaged"));
