@@ -353,7 +353,10 @@ void FrameWhileALargePictureRebuilds(benchmark::State& state) {
     Sprite* sprite = scene.addChild(Sprite::create(still));
     sprite->setScale(0.1F);
     sprite->setPosition(visibleSize().center());
-    timeFrameInto(*target, [] {});
+    // Where the UI thread puts the pixels in place itself, they go there over several frames.
+    const auto isInPlace = [] { return !Texture::takeRebuilt(); };
+    framesUntil(
+        *target, [] {}, isInPlace);
     std::vector<FrameTime> frames;
     for ([[maybe_unused]] auto _ : state) {
         sprite->setVisible(false);
@@ -361,9 +364,10 @@ void FrameWhileALargePictureRebuilds(benchmark::State& state) {
         std::vector<RefPtr<Texture>> others(Texture::kBudgetBytes / (std::size_t{4} * 2048 * 2048));
         std::ranges::generate(others, [] { return Texture::fromSource([] { return Image(2048, 2048); }); });
         timeFrameInto(*target, [] {});
-        // Drawing it again sets a worker to make its pixels, and they are back once no worker is busy.
+        // Drawing it again sets a worker to make its pixels, and they are back once no worker is busy and
+        // no band is left to fill.
         frames = framesUntil(
-            *target, [&] { sprite->setVisible(true); }, [] { return true; });
+            *target, [&] { sprite->setVisible(true); }, isInPlace);
     }
     reportLongest(state, frames);
 }

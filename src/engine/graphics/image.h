@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/allocator.h"
 #include "engine/base/color.h"
 
 struct SDL_Surface;
@@ -61,7 +62,8 @@ private:
 
     int width_;
     int height_;
-    std::vector<Color4B> pixels_;
+    std::vector<Color4B, LargeBufferAllocator<Color4B>>
+        pixels_;  // a large picture's straight from the system
 };
 
 }  // namespace engine

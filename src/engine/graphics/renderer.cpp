@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -91,6 +92,7 @@ void Renderer::popTarget() {
     clearUnlessCovered(false);
     flush();
     paint_ = {};
+    band_ = 0;
     states_.pop_back();
     if (states_.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -164,13 +166,52 @@ void Renderer::drawPicture(const Transform& transform, const Rect& rect, const R
     const Color4B color = paint.blend == Blend::Premultiplied ? tint.premultiplied() : tint;
     paint.blend = cheapest(paint.blend,
                            tint.a == 255 && !paint.shader && texture.coverage() == Texture::Coverage::Opaque);
+    const std::span<const TextureBands::Band> bands = texture.bands();
+    const float pointsPerRow = texture.size().height / texture.pixelSize().height;
+    if (bands.empty() || area.size.height == 0) {
+        // A single row is stretched, as a whole texture would do.
+        const auto holder = std::ranges::find_if(bands, [&](const TextureBands::Band& band) {
+            return area.origin.y < band.shownTo * pointsPerRow;
+        });
+        addArea(transform, Edges::of(rect), area, color, paint, holder == bands.end() ? nullptr : &*holder);
+        return;
+    }
+    // Where a row of the picture lies on the rect, as a fraction of its height from the bottom. Neighbouring
+    // bands meet at the very same value, so that no pixel falls between them.
+    const auto heightAt = [&](float row) {
+        return 1 - (row * pointsPerRow - area.origin.y) / area.size.height;
+    };
+    const auto yAt = [&](float fraction) { return rect.origin.y + rect.size.height * fraction; };
+    for (const TextureBands::Band& band : bands) {
+        const auto [low, high] = std::minmax({heightAt(band.shownFrom), heightAt(band.shownTo)});
+        const float bottom = std::max(low, 0.0F);
+        const float top = std::min(high, 1.0F);
+        if (bottom >= top) {
+            continue;
+        }
+        const Rect partOfArea{{area.origin.x, area.origin.y + area.size.height * (1 - top)},
+                              {area.size.width, area.size.height * (top - bottom)}};
+        addArea(transform,
+                {.left = rect.left(), .right = rect.right(), .bottom = yAt(bottom), .top = yAt(top)},
+                partOfArea, color, paint, &band);
+    }
+}
+
+/// `area` of the paint's texture, or of the `band` of it that holds the area, between `edges`.
+void Renderer::addArea(const Transform& transform, const Edges& edges, const Rect& area, Color4B color,
+                       const Paint& paint, const TextureBands::Band* band) {
+    const Texture& texture = *paint.texture;
+    const float rowsPerPoint = texture.pixelSize().height / texture.size().height;
     const auto corner = [&](Vec2 fractions) {
-        const Vec2 pixel = area.origin + area.size.at({fractions.x, 1 - fractions.y});
-        return Vertex{.texCoord = {pixel.x / texture.size().width, pixel.y / texture.size().height},
-                      .color = color};
+        const Vec2 point = area.origin + area.size.at({fractions.x, 1 - fractions.y});
+        const float across = point.x / texture.size().width;
+        const float down = band ? (point.y * rowsPerPoint - static_cast<float>(band->firstRow)) /
+                                      static_cast<float>(band->rows)
+                                : point.y / texture.size().height;
+        return Vertex{.texCoord = {across, down}, .color = color};
     };
     const std::array corners{corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
-    addQuad(transform, rect, corners, std::move(paint));
+    addQuad(transform, edges, corners, paint, band ? band->name : 0);
 }
 
 void Renderer::drawRect(const Transform& transform, const Rect& rect, const std::array<Color4B, 4>& colors,
@@ -182,7 +223,7 @@ void Renderer::drawRect(const Transform& transform, const Rect& rect, const std:
         return;
     }
     const bool isOpaque = std::ranges::all_of(colors, [](Color4B c) { return c.a == 255; });
-    addQuad(transform, rect,
+    addQuad(transform, Edges::of(rect),
             {{{.color = colors[0]}, {.color = colors[1]}, {.color = colors[2]}, {.color = colors[3]}}},
             {.blend = cheapest(blend, isOpaque)});
 }
@@ -258,25 +299,28 @@ void Renderer::markStencil(const std::function<void()>& drawShape, int step) {
     applyState();
 }
 
-void Renderer::addQuad(const Transform& transform, const Rect& rect, std::array<Vertex, 4> corners,
-                       Paint paint) {
-    if (!isVisible(transform, rect)) {
+void Renderer::addQuad(const Transform& transform, const Edges& edges, std::array<Vertex, 4> corners,
+                       Paint paint, unsigned band) {
+    if (!isVisible(transform,
+                   {{edges.left, edges.bottom}, {edges.right - edges.left, edges.top - edges.bottom}})) {
         return;
     }
     for (int i = 0; i < 4; ++i) {
-        corners[i].position = transform.apply(rect.origin + rect.size.at({i % 2, i / 2}));
+        corners[i].position =
+            transform.apply({i % 2 == 0 ? edges.left : edges.right, i / 2 == 0 ? edges.bottom : edges.top});
     }
     clearUnlessCovered(coversTarget(corners, paint));
-    usePaint(std::move(paint));
+    usePaint(std::move(paint), band);
     for (const int i : {0, 1, 2, 2, 1, 3}) {
         batch_.push_back(corners[i]);
     }
 }
 
-void Renderer::usePaint(Paint paint) {
-    if (paint != paint_) {
+void Renderer::usePaint(Paint paint, unsigned band) {
+    if (paint != paint_ || band != band_) {
         flush();
         paint_ = std::move(paint);
+        band_ = band;
     }
 }
 
@@ -301,7 +345,8 @@ void Renderer::flush() {
     if (batch_.empty()) {
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, paint_.texture ? paint_.texture->use() : 0);
+    const unsigned name = paint_.texture ? paint_.texture->use() : 0;
+    glBindTexture(GL_TEXTURE_2D, name != 0 && band_ != 0 ? band_ : name);
     programFor(paint_).use(states_.back().target.extent);
     applyBlend(paint_.blend);
     const Vertex& first = batch_.front();

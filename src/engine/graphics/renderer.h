@@ -13,6 +13,7 @@
 #include "engine/graphics/blend.h"
 #include "engine/graphics/shader_program.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_bands.h"
 
 namespace engine {
 
@@ -66,7 +67,8 @@ public:
     Image readPixels(const Rect& area);
 
     /// `area` of the paint's texture, stretched over `rect` and tinted. The area's first row is drawn at
-    /// the top; a negative height turns it over.
+    /// the top; a negative height turns it over. A picture held in bands is drawn band by band, and a shader
+    /// of the paint's own then sees each band's coordinates.
     void drawPicture(const Transform& transform, const Rect& rect, const Rect& area, Color4B tint,
                      Paint paint);
 
@@ -98,6 +100,18 @@ public:
     std::uint64_t drawCalls() const { return drawCalls_; }
 
 private:
+    /// Of a rect, in its own coordinates.
+    struct Edges {
+        float left;
+        float right;
+        float bottom;
+        float top;
+
+        static Edges of(const Rect& rect) {
+            return {.left = rect.left(), .right = rect.right(), .bottom = rect.bottom(), .top = rect.top()};
+        }
+    };
+
     struct State {
         Target target;
         Rect clip;
@@ -106,11 +120,15 @@ private:
         std::optional<Color4B> pendingClear;
     };
 
-    void addQuad(const Transform& transform, const Rect& rect, std::array<Vertex, 4> corners, Paint paint);
+    void addArea(const Transform& transform, const Edges& edges, const Rect& area, Color4B color,
+                 const Paint& paint, const TextureBands::Band* band);
+    /// A `band` is the name of the texture to draw with in place of the paint's, which holds it.
+    void addQuad(const Transform& transform, const Edges& edges, std::array<Vertex, 4> corners, Paint paint,
+                 unsigned band = 0);
     void clearUnlessCovered(bool isCovered);
     bool coversTarget(const std::array<Vertex, 4>& corners, const Paint& paint) const;
     void fill(Color4B color);
-    void usePaint(Paint paint);
+    void usePaint(Paint paint, unsigned band = 0);
     void clearStencil();
     void markStencil(const std::function<void()>& drawShape, int step);
     void applyState() const;
@@ -119,6 +137,7 @@ private:
 
     std::vector<State> states_;
     Paint paint_;
+    unsigned band_ = 0;
     std::vector<Vertex> batch_;
     RefPtr<ShaderProgram> solidProgram_;
     RefPtr<ShaderProgram> pictureProgram_;

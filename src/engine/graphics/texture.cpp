@@ -9,13 +9,14 @@
 #include "engine/graphics/texture_pixels.h"
 
 namespace engine {
-RefPtr<Texture> Texture::create(Image image, Source source) {
+RefPtr<Texture> Texture::create(Image image, Source source, Rebuild rebuild) {
     if (!fitsDevice(image.width(), image.height())) {
         return nullptr;
     }
     RefPtr<Texture> texture = makeRef<Texture>(image.width(), image.height());
     texture->coverage_ = coverageOf(image);
     texture->source_ = std::move(source);
+    texture->rebuild_ = rebuild;
     texture->upload(std::move(image));
     return texture;
 }
@@ -45,7 +46,7 @@ Texture::~Texture() {
 
 void Texture::setFilter(Filter filter) {
     filter_ = filter;
-    if (storage_.name != 0) {
+    if (!storage_.isEmpty()) {
         applyFilter();
     }
 }
@@ -56,18 +57,22 @@ void Texture::update(const void* pixels) {
 }
 
 unsigned Texture::use() {
-    if (storage_.name == 0 && rebuild_ == Rebuild::InPlace) {
+    if (storage_.isEmpty() && rebuild_ == Rebuild::InPlace) {
         upload(rebuiltPixels(source_, size(), pixelSize()));
-    } else if (storage_.name == 0) {
+    } else if (storage_.isEmpty()) {
         startRebuilding();
         return 0;
     }
     TextureResidency::get().markDrawn(place_);
-    return storage_.name;
+    if (!fillBands(/*isAll=*/false)) {
+        return 0;
+    }
+    return storage_.name != 0 ? storage_.name : bands().front().name;
 }
 
 void Texture::startFrame() {
     TextureResidency::get().startFrame();
+    TextureBands::startFrame();
 }
 
 std::size_t Texture::residentBytes() {
@@ -84,12 +89,59 @@ std::size_t Texture::bytesMadeInPlace() {
 
 void Texture::upload(Image image) {
     premultiply(image, coverage_);
-    createStorage(image.pixels().data());
+    placePixels(std::move(image));
 }
 
+/// Premultiplied `pixels` of the texture's pixel size. Text goes there whole, so that it shows in the frame
+/// that made it.
+void Texture::placePixels(Image pixels) {
+    if (rebuild_ == Rebuild::InPlace || !TextureBands::suits(pixelSize())) {
+        createStorage(pixels.pixels().data());
+        letGoOf(std::move(pixels));
+        return;
+    }
+    TextureStorage storage = TextureResidency::get().makeRoom(*this, /*canReuse=*/true);
+    if (storage.name != 0) {  // made whole, on a worker
+        adopt(std::move(storage));
+        update(pixels.pixels().data());
+        letGoOf(std::move(pixels));
+        return;
+    }
+    if (storage.isEmpty()) {
+        storage.bands = TextureBands(pixelWidth_, pixelHeight_);
+    }
+    storage.bands.startFilling();
+    adopt(std::move(storage));
+    unplaced_ = std::move(pixels);
+}
+
+/// Whether all the pixels are in place. Those of a texture in bands go there a frame's share at a time, or
+/// all at once if `isAll`; until the last band is in, each frame asks for the next. The first frame that
+/// draws every band costs the driver about as much as making one, so it is the one after the last band.
+bool Texture::fillBands(bool isAll) {
+    if (!unplaced_) {
+        return true;
+    }
+    TextureResidency& residency = TextureResidency::get();
+    residency.noteMadeInPlace(storage_.bands.fill(*unplaced_, glFilter(), isAll));
+    if (storage_.bands.isFilled()) {
+        letGoOf(std::move(*unplaced_));
+        unplaced_.reset();
+    }
+    if (isAll) {
+        return true;
+    }
+    residency.noteRebuilt();
+    return false;
+}
+
+/// Whole: for pixels that go there at once, and for a texture to draw into.
 void Texture::createStorage(const void* pixels) {
     TextureStorage reused = TextureResidency::get().makeRoom(*this, /*canReuse=*/true);
     if (reused.name == 0) {
+        if (!reused.isEmpty()) {
+            TextureStorage::drop(std::move(reused), byteSize());  // bands, which are no one texture
+        }
         TextureResidency::get().noteMadeInPlace(byteSize());
         adopt(TextureStorage::make(pixelWidth_, pixelHeight_, pixels));
     } else {
@@ -106,21 +158,31 @@ void Texture::adopt(TextureStorage storage) {
     place_ = TextureResidency::get().enter(*this, byteSize());
 }
 
-void Texture::applyFilter() const {
-    const GLint mode = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
-    glBindTexture(GL_TEXTURE_2D, storage_.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+int Texture::glFilter() const {
+    return filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
 }
 
-/// The caller takes the storage over.
+void Texture::applyFilter() const {
+    storage_.bands.setFilter(glFilter());
+    if (storage_.name != 0) {
+        glBindTexture(GL_TEXTURE_2D, storage_.name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter());
+    }
+}
+
+/// The caller takes the storage over, and the pixels that were still to go into it are let go of.
 TextureStorage Texture::releaseStorage() {
     TextureResidency::get().leave(place_, byteSize());
+    if (unplaced_) {
+        letGoOf(std::move(*unplaced_));
+        unplaced_.reset();
+    }
     return std::exchange(storage_, {});
 }
 
 void Texture::dropStorage() {
-    if (storage_.name != 0) {
+    if (!storage_.isEmpty()) {
         TextureStorage::drop(releaseStorage(), byteSize());
     }
 }

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/texture_bands.h"
 #include "engine/graphics/texture_residency.h"
 #include "engine/graphics/upload_context.h"
 
@@ -26,7 +28,9 @@ namespace engine {
 /// which no later frame mends, waits for the worker instead (`useWaitingForPixels`). Text is made again in
 /// place, since it is quick to make and its library belongs to the UI thread. The worker also makes the
 /// storage of a large texture, where an upload context can be had, since the driver may take longer than a
-/// frame to make it: on the desktop's GLX window there is none, and the UI thread makes it.
+/// frame to make it. Where the UI thread makes a large picture's storage itself, as on the desktop's GLX
+/// window, which has no upload context, it puts the pixels there in bands, a frame's share at a time
+/// (`TextureBands`), and the texture draws nothing until the last band is in.
 ///
 /// A texture may hold fewer pixels than the picture that it stands for, when it is never drawn larger
 /// than that: its size stays the picture's, so that whoever draws it sees no difference.
@@ -114,9 +118,13 @@ public:
     /// Replaces the pixels of an allocated texture: tightly packed RGBA, whose alpha an opaque one ignores.
     void update(const void* pixels);
 
-    /// The GL name, with the pixels in place, or 0 while they are being made again. Counts as being drawn in
-    /// this frame.
+    /// The GL name, with the pixels in place, or 0 while they are being made again or put in bands. Counts
+    /// as being drawn in this frame. For a texture held in bands, the first band's.
     unsigned use();
+
+    /// The bands that a large picture is held in, each a texture of its own; none for one held whole. Valid
+    /// until the texture is next used.
+    std::span<const TextureBands::Band> bands() const { return storage_.bands.bands(); }
 
     /// As `use`, but with the pixels in place also when they were given up: a worker makes them again while
     /// the caller waits. For what is drawn once, as a snapshot is, which no later frame mends.
@@ -125,7 +133,8 @@ public:
     /// From here on, the textures drawn so far may give up their pixels.
     static void startFrame();
 
-    /// Whether a texture has got its pixels back since the last call.
+    /// Whether a texture has got its pixels back since the last call, or has more bands to fill in the next
+    /// frame.
     static bool takeRebuilt();
     static std::size_t residentBytes();
 
@@ -135,7 +144,7 @@ public:
 private:
     friend class TextureResidency;
 
-    static RefPtr<Texture> create(Image image, Source source);
+    static RefPtr<Texture> create(Image image, Source source, Rebuild rebuild = Rebuild::OnWorker);
 
     std::size_t byteSize() const { return std::size_t{4} * pixelWidth_ * pixelHeight_; }
     void startRebuilding();
@@ -143,8 +152,11 @@ private:
     void takeRebuiltPixels(Image pixels);
     void takeUploaded(UploadContext::Made& made);
     void upload(Image image);
+    void placePixels(Image pixels);
+    bool fillBands(bool isAll);
     void createStorage(const void* pixels);
     void adopt(TextureStorage storage);
+    int glFilter() const;
     void applyFilter() const;
     TextureStorage releaseStorage();
     void dropStorage();
@@ -160,6 +172,7 @@ private:
     bool isRebuilding_ = false;
     std::shared_ptr<const std::string> encoded_;
     TextureStorage storage_;         // none while the pixels are given up
+    std::optional<Image> unplaced_;  // pixels still to go into bands
     TextureResidency::Place place_;  // while it has storage
 };
 

@@ -68,12 +68,13 @@ void Texture::startRebuilding() {
 }
 
 unsigned Texture::useWaitingForPixels() {
-    if (storage_.name == 0 && rebuild_ == Rebuild::OnWorker) {
+    if (storage_.isEmpty() && rebuild_ == Rebuild::OnWorker) {
         Rebuilt rebuilt;
         Workers::runAndWait([&rebuilt, rebuild = rebuildingOf(*this)] { rebuild(rebuilt); });
         // A worker that a frame set to it may still be at it: what it makes finds the pixels in place.
         takeBack(std::move(rebuilt.pixels), std::move(rebuilt.made));
     }
+    fillBands(/*isAll=*/true);
     return use();
 }
 
@@ -86,16 +87,17 @@ void Texture::takeBack(Image pixels, UploadContext::Made made) {
 }
 
 void Texture::takeRebuiltPixels(Image pixels) {
-    if (storage_.name == 0) {
-        createStorage(pixels.pixels().data());
-        TextureResidency::get().markWanted(place_);
-        TextureResidency::get().noteRebuilt();
+    if (!storage_.isEmpty()) {
+        letGoOf(std::move(pixels));
+        return;
     }
-    letGoOf(std::move(pixels));
+    placePixels(std::move(pixels));
+    TextureResidency::get().markWanted(place_);
+    TextureResidency::get().noteRebuilt();
 }
 
 void Texture::takeUploaded(UploadContext::Made& made) {
-    const unsigned name = storage_.name == 0 ? UploadContext::take(made) : 0;
+    const unsigned name = storage_.isEmpty() ? UploadContext::take(made) : 0;
     if (name == 0) {
         // It has its pixels already, or the window's context is another than the one that it was made for:
         // drawn again, it starts anew then.

@@ -44,7 +44,7 @@ TextureStorage TextureResidency::makeRoom(const Texture& newcomer, bool canReuse
         if (!texture->source_ || lastDrawnFrame == frame_) {
             continue;
         }
-        if (canReuse && reusable.name == 0 && texture->pixelSize() == newcomer.pixelSize()) {
+        if (canReuse && reusable.isEmpty() && texture->pixelSize() == newcomer.pixelSize()) {
             reusable = texture->releaseStorage();
         } else {
             texture->dropStorage();

@@ -36,11 +36,7 @@ RefPtr<Texture> Texture::fromEncoded(std::string bytes, Image image) {
 
 RefPtr<Texture> Texture::fromSource(Source source, Rebuild rebuild) {
     std::optional<Image> image = source();
-    RefPtr<Texture> texture = image ? create(std::move(*image), std::move(source)) : nullptr;
-    if (texture) {
-        texture->rebuild_ = rebuild;
-    }
-    return texture;
+    return image ? create(std::move(*image), std::move(source), rebuild) : nullptr;
 }
 
 Texture::Source Texture::decoding(std::shared_ptr<const std::string> bytes) {
@@ -89,8 +85,7 @@ RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
     }
     texture->source_ = std::move(source);
     texture->encoded_ = std::move(encoded);
-    texture->createStorage(pixels.pixels().data());
-    letGoOf(std::move(prepared.pixels));
+    texture->placePixels(std::move(prepared.pixels));
     return texture;
 }
 

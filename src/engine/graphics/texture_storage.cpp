@@ -23,6 +23,7 @@ TextureStorage TextureStorage::make(int width, int height, const void* pixels) {
 /// frees it then, in the middle of that draw: a large one is let go of at once instead.
 void TextureStorage::drop(TextureStorage storage, std::size_t bytes) {
     glDeleteTextures(1, &storage.name);
+    storage.bands.drop();
     if (bytes >= kMadeApartBytes) {
         Renderer::get().letGoOfTextures();
     }

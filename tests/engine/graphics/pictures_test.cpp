@@ -46,6 +46,13 @@ int largestDifference(const Image& one, const Image& other) {
     return largest;
 }
 
+/// Draws frames until every picture is in place: the UI thread puts a large one there over several.
+void settle() {
+    do {
+        Stage::get().capture();
+    } while (Texture::takeRebuilt());
+}
+
 /// As SDL_image reads it, which is how pictures were read here before.
 std::optional<Image> decodedBySdlImage(const std::string& bytes) {
     return Image::takeSurface(
@@ -311,6 +318,7 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsShowsNothingUntilAWorkerHasMadeThemAg
     scene().addChild(Label::create("Text", "", 40))->setPosition({100, 100});
     pixelAt({0, 0});
     fillTheTextureBudget();
+    finishWork();  // workers let go of the other pictures' pixels
     pixelAt({0, 0});
     EXPECT_TRUE(Workers::isIdle());
 }
@@ -334,6 +342,7 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTh
         Sprite* sprite = scene().addChild(Sprite::create(texture));
         sprite->setScale(scale);
         sprite->setPosition(visibleSize().center());
+        settle();
         const Image before = Stage::get().capture();
 
         fillTheTextureBudget();
@@ -344,6 +353,55 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTh
         EXPECT_EQ(Texture::bytesMadeInPlace() - madeInPlace,
                   isMadeOnAWorker ? 0 : std::size_t{4} * width * height);
     }
+}
+
+TEST_F(PicturesTest, ALargeOneThatTheUiThreadPutsInPlaceTakesABandAFrameAndLooksAsIfMadeWhole) {
+    constexpr int kWidth = 2048;
+    constexpr int kHeight = 1024;
+    constexpr std::size_t kBandBytes = std::size_t{4} * kWidth * (256 + 2);  // 2 MiB and a row at each seam
+    // Made as a frame's update would make it, and so counted with the first frame.
+    std::size_t madeBefore = Texture::bytesMadeInPlace();
+    // Every row of its own colour, so that a seam between bands would show.
+    const RefPtr<Texture> texture = Texture::fromSource([] {
+        Image image(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            const auto value = static_cast<std::uint8_t>(y);
+            std::ranges::fill(image.row(y), Color4B{value, static_cast<std::uint8_t>(y / 4),
+                                                    static_cast<std::uint8_t>(255 - value), 255});
+        }
+        return image;
+    });
+    scene().addChild(ColorLayer::create(kWhite));
+    Sprite* sprite = scene().addChild(Sprite::create(texture));
+    // Enlarged, with the first seam, below row 256, across the middle of the screen.
+    constexpr float kScale = 4;
+    sprite->setScale(kScale);
+    sprite->setPosition(visibleSize().center() + Vec2{0, (kHeight / 2 - 256) * kScale});
+
+    Image banded(1, 1);
+    int frames = 0;
+    do {
+        banded = Stage::get().capture();
+        ++frames;
+        ASSERT_LE(Texture::bytesMadeInPlace() - madeBefore, kBandBytes) << "in frame " << frames;
+        madeBefore = Texture::bytesMadeInPlace();
+        if (!Texture::takeRebuilt()) {
+            break;
+        }
+        const Vec2 middle = visibleSize().center();
+        EXPECT_THAT(banded.at(truncateToInt(middle.x), banded.height() - 1 - truncateToInt(middle.y)).rgb(),
+                    IsColor(kWhite))
+            << "nothing until it is all there, in frame " << frames;
+    } while (frames < 100);
+    EXPECT_GE(frames, 4) << "a band a frame";
+    ASSERT_FALSE(texture->bands().empty());
+
+    fillTheTextureBudget();
+    ASSERT_EQ(texture->use(), 0U);
+    finishWork();
+    settle();
+    ASSERT_TRUE(texture->bands().empty()) << "a worker made it whole";
+    EXPECT_EQ(largestDifference(Stage::get().capture(), banded), 0);
 }
 
 TEST_F(PicturesTest, ASnapshotHoldsOneThatGaveUpItsPixelsAsItLookedBeforeAndDecodesItOnAWorker) {
@@ -411,6 +469,7 @@ TEST_F(PicturesTest, ALargeOneJustDrawnGivesBackItsMemoryAsItGoesAndNotAtTheNext
             ASSERT_EQ(texture->use(), 0U);
             finishWork();
         }
+        settle();
         EXPECT_THAT(pixelAt({20, 20}), IsColor(kRed));
         finishWork();
         const std::size_t before = allocatedBytes();
@@ -434,6 +493,7 @@ TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) 
     std::ranges::generate(earlier, [&] { return createTexture(kRed); });
 
     Sprite* sprite = scene().addChild(Sprite::create(createTexture(kWhite)));
+    settle();
     EXPECT_THAT(pixelAt({10, 10}), IsColor(kWhite));
     sprite->setTexture(earlier.front());
     pixelAt({10, 10});
