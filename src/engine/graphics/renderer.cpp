@@ -167,13 +167,18 @@ void Renderer::drawPicture(const Transform& transform, const Rect& rect, const R
     paint.blend = cheapest(paint.blend,
                            tint.a == 255 && !paint.shader && texture.coverage() == Texture::Coverage::Opaque);
     const std::span<const TextureBands::Band> bands = texture.bands();
+    if (bands.empty()) {
+        addArea(transform, Edges::of(rect), area, color, paint, nullptr);
+        return;
+    }
     const float pointsPerRow = texture.size().height / texture.pixelSize().height;
-    if (bands.empty() || area.size.height == 0) {
-        // A single row is stretched, as a whole texture would do.
+    if (area.size.height == 0) {
+        // A single row, stretched: the band that shows it draws it.
         const auto holder = std::ranges::find_if(bands, [&](const TextureBands::Band& band) {
             return area.origin.y < band.shownTo * pointsPerRow;
         });
-        addArea(transform, Edges::of(rect), area, color, paint, holder == bands.end() ? nullptr : &*holder);
+        addArea(transform, Edges::of(rect), area, color, paint,
+                holder == bands.end() ? &bands.back() : &*holder);
         return;
     }
     // Where a row of the picture lies on the rect, as a fraction of its height from the bottom. Neighbouring
