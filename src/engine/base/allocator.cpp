@@ -1,6 +1,7 @@
 #include "engine/base/allocator.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -10,12 +11,7 @@ namespace engine {
 namespace {
 
 /// Some tenths of a millisecond of the system's time each.
-constexpr std::size_t kPieceBytes = std::size_t{2} << 20;
-
-std::size_t wholePages(std::size_t bytes) {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
-}
+constexpr std::uintptr_t kPieceBytes = std::uintptr_t{2} << 20;
 
 }  // namespace
 
@@ -26,23 +22,14 @@ void giveBackFreedMemory() {
 #endif
 }
 
-void* allocateLarge(std::size_t bytes) {
-    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) {
-        throw std::bad_alloc();
+void emptyPages(void* block, std::size_t bytes) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + bytes) / page * page;
+    for (std::uintptr_t piece = first; piece < end; piece += kPieceBytes) {
+        madvise(reinterpret_cast<void*>(piece), std::min(kPieceBytes, end - piece), MADV_DONTNEED);
     }
-    return block;
-}
-
-void freeLarge(void* block, std::size_t bytes) {
-    // Emptying pages holds the memory map only for reading, which keeps no other thread waiting, and a piece
-    // at a time holds it briefly for a thread that would change the map. What is left to unmap then is bare.
-    auto* start = static_cast<std::byte*>(block);
-    const std::size_t whole = wholePages(bytes);
-    for (std::size_t done = 0; done < whole; done += kPieceBytes) {
-        madvise(start + done, std::min(kPieceBytes, whole - done), MADV_DONTNEED);
-    }
-    munmap(start, whole);
 }
 
 }  // namespace engine

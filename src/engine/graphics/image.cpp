@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/base/allocator.h"
 #include "engine/graphics/jpeg_decoder.h"
 #include "engine/graphics/png_decoder.h"
 #include "engine/storage/files.h"
@@ -138,6 +139,10 @@ bool Image::save(const std::string& path) const {
     }
     const std::string bytes = encode(path.ends_with(".png") ? Format::Png : Format::Jpeg);
     return !bytes.empty() && files::write(path, bytes);
+}
+
+void Image::giveBackMemory() {
+    emptyPages(pixels_.data(), pixels_.size() * sizeof(Color4B));
 }
 
 void Image::dropAlpha() {

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/allocator.h"
 #include "engine/base/color.h"
 
 struct SDL_Surface;
@@ -50,6 +49,10 @@ public:
     /// Makes every pixel opaque.
     void dropAlpha();
 
+    /// For pixels about to be freed: leaves them transparent black, with the memory of their whole pages
+    /// given back to the system a piece at a time (see `emptyPages`), so that freeing them is quick.
+    void giveBackMemory();
+
     int width() const { return width_; }
     int height() const { return height_; }
     std::span<Color4B> pixels() { return pixels_; }
@@ -62,8 +65,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<Color4B, LargeBufferAllocator<Color4B>>
-        pixels_;  // a large picture's straight from the system
+    std::vector<Color4B> pixels_;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ Image rebuiltPixels(const Texture::Source& source, Size whole, Size pixels) {
 
 void letGoOf(Image image) {
     if (image.pixels().size_bytes() > kLargePixelBytes) {
-        Workers::run([image = std::move(image)] {});
+        Workers::run([image = std::move(image)]() mutable { image.giveBackMemory(); });
     }
 }
 

@@ -31,6 +31,7 @@ struct Rebuilding {
             into.made = UploadContext::make(into.pixels).value_or(UploadContext::Made{});
         }
         if (into.made) {
+            into.pixels.giveBackMemory();
             into.pixels = Image(1, 1);
         }
     }
