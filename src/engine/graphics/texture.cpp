@@ -9,14 +9,13 @@
 #include "engine/graphics/texture_pixels.h"
 
 namespace engine {
-RefPtr<Texture> Texture::create(Image image, Source source, Rebuild rebuild) {
+RefPtr<Texture> Texture::create(Image image, Source source) {
     if (!fitsDevice(image.width(), image.height())) {
         return nullptr;
     }
     RefPtr<Texture> texture = makeRef<Texture>(image.width(), image.height());
     texture->coverage_ = coverageOf(image);
     texture->source_ = std::move(source);
-    texture->rebuild_ = rebuild;
     texture->upload(std::move(image));
     return texture;
 }
@@ -87,15 +86,17 @@ std::size_t Texture::bytesMadeInPlace() {
     return TextureResidency::get().bytesMadeInPlace();
 }
 
+/// For a caller that shows the texture at once: whole.
 void Texture::upload(Image image) {
     premultiply(image, coverage_);
-    placePixels(std::move(image));
+    createStorage(image.pixels().data());
+    letGoOf(std::move(image));
 }
 
-/// Premultiplied `pixels` of the texture's pixel size. Text goes there whole, so that it shows in the frame
-/// that made it.
-void Texture::placePixels(Image pixels) {
-    if (rebuild_ == Rebuild::InPlace || !TextureBands::suits(pixelSize())) {
+/// Premultiplied `pixels` of the texture's pixel size, from a worker, for a texture that draws nothing until
+/// they are in place anyway: a large picture goes there in bands, if no worker made its storage.
+void Texture::placeArrived(Image pixels) {
+    if (!TextureBands::suits(pixelSize())) {
         createStorage(pixels.pixels().data());
         letGoOf(std::move(pixels));
         return;

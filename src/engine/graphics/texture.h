@@ -28,9 +28,10 @@ namespace engine {
 /// which no later frame mends, waits for the worker instead (`useWaitingForPixels`). Text is made again in
 /// place, since it is quick to make and its library belongs to the UI thread. The worker also makes the
 /// storage of a large texture, where an upload context can be had, since the driver may take longer than a
-/// frame to make it. Where the UI thread makes a large picture's storage itself, as on the desktop's GLX
-/// window, which has no upload context, it puts the pixels there in bands, a frame's share at a time
-/// (`TextureBands`), and the texture draws nothing until the last band is in.
+/// frame to make it. Where the UI thread makes the storage of a large picture that a worker decoded, as it
+/// does on arrival and on the desktop's GLX window, which has no upload context, it puts the pixels there
+/// in bands, a frame's share at a time (`TextureBands`), and the texture draws nothing until the last band
+/// is in. A texture made for a caller that shows it at once is made whole.
 ///
 /// A texture may hold fewer pixels than the picture that it stands for, when it is never drawn larger
 /// than that: its size stays the picture's, so that whoever draws it sees no difference.
@@ -144,7 +145,7 @@ public:
 private:
     friend class TextureResidency;
 
-    static RefPtr<Texture> create(Image image, Source source, Rebuild rebuild = Rebuild::OnWorker);
+    static RefPtr<Texture> create(Image image, Source source);
 
     std::size_t byteSize() const { return std::size_t{4} * pixelWidth_ * pixelHeight_; }
     void startRebuilding();
@@ -152,7 +153,7 @@ private:
     void takeRebuiltPixels(Image pixels);
     void takeUploaded(UploadContext::Made& made);
     void upload(Image image);
-    void placePixels(Image pixels);
+    void placeArrived(Image pixels);
     bool fillBands(bool isAll);
     void createStorage(const void* pixels);
     void adopt(TextureStorage storage);

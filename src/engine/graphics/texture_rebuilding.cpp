@@ -92,7 +92,7 @@ void Texture::takeRebuiltPixels(Image pixels) {
         letGoOf(std::move(pixels));
         return;
     }
-    placePixels(std::move(pixels));
+    placeArrived(std::move(pixels));
     TextureResidency::get().markWanted(place_);
     TextureResidency::get().noteRebuilt();
 }

@@ -36,7 +36,11 @@ RefPtr<Texture> Texture::fromEncoded(std::string bytes, Image image) {
 
 RefPtr<Texture> Texture::fromSource(Source source, Rebuild rebuild) {
     std::optional<Image> image = source();
-    return image ? create(std::move(*image), std::move(source), rebuild) : nullptr;
+    RefPtr<Texture> texture = image ? create(std::move(*image), std::move(source)) : nullptr;
+    if (texture) {
+        texture->rebuild_ = rebuild;
+    }
+    return texture;
 }
 
 Texture::Source Texture::decoding(std::shared_ptr<const std::string> bytes) {
@@ -85,7 +89,7 @@ RefPtr<Texture> Texture::fromPrepared(Prepared prepared, Source source,
     }
     texture->source_ = std::move(source);
     texture->encoded_ = std::move(encoded);
-    texture->placePixels(std::move(prepared.pixels));
+    texture->placeArrived(std::move(prepared.pixels));
     return texture;
 }
 

@@ -46,13 +46,6 @@ int largestDifference(const Image& one, const Image& other) {
     return largest;
 }
 
-/// Draws frames until every picture is in place: the UI thread puts a large one there over several.
-void settle() {
-    do {
-        Stage::get().capture();
-    } while (Texture::takeRebuilt());
-}
-
 /// As SDL_image reads it, which is how pictures were read here before.
 std::optional<Image> decodedBySdlImage(const std::string& bytes) {
     return Image::takeSurface(
@@ -342,7 +335,6 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTh
         Sprite* sprite = scene().addChild(Sprite::create(texture));
         sprite->setScale(scale);
         sprite->setPosition(visibleSize().center());
-        settle();
         const Image before = Stage::get().capture();
 
         fillTheTextureBudget();
@@ -355,22 +347,24 @@ TEST_F(PicturesTest, OneThatGaveUpItsPixelsComesBackAsItWasAndALargeOneWithoutTh
     }
 }
 
-TEST_F(PicturesTest, ALargeOneThatTheUiThreadPutsInPlaceTakesABandAFrameAndLooksAsIfMadeWhole) {
+TEST_F(PicturesTest, ALargeOneThatArrivesFromAWorkerGoesInPlaceABandAFrameAndLooksAsIfMadeWhole) {
     constexpr int kWidth = 2048;
     constexpr int kHeight = 1024;
     constexpr std::size_t kBandBytes = std::size_t{4} * kWidth * (256 + 2);  // 2 MiB and a row at each seam
-    // Made as a frame's update would make it, and so counted with the first frame.
-    std::size_t madeBefore = Texture::bytesMadeInPlace();
     // Every row of its own colour, so that a seam between bands would show.
-    const RefPtr<Texture> texture = Texture::fromSource([] {
-        Image image(kWidth, kHeight);
-        for (int y = 0; y < kHeight; ++y) {
-            const auto value = static_cast<std::uint8_t>(y);
-            std::ranges::fill(image.row(y), Color4B{value, static_cast<std::uint8_t>(y / 4),
-                                                    static_cast<std::uint8_t>(255 - value), 255});
-        }
-        return image;
-    });
+    Image rows(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const auto value = static_cast<std::uint8_t>(y);
+        std::ranges::fill(rows.row(y), Color4B{value, static_cast<std::uint8_t>(y / 4),
+                                               static_cast<std::uint8_t>(255 - value), 255});
+    }
+    RefPtr<Texture> texture;
+    decodePicture(rows.encode(Image::Format::Png),
+                  [&texture](DecodedPicture picture) { texture = std::move(picture.texture); });
+    // What the UI thread makes as the picture arrives counts with the first frame.
+    std::size_t madeBefore = Texture::bytesMadeInPlace();
+    finishWork();
+    ASSERT_TRUE(texture);
     scene().addChild(ColorLayer::create(kWhite));
     Sprite* sprite = scene().addChild(Sprite::create(texture));
     // Enlarged, with the first seam, below row 256, across the middle of the screen.
@@ -399,7 +393,6 @@ TEST_F(PicturesTest, ALargeOneThatTheUiThreadPutsInPlaceTakesABandAFrameAndLooks
     fillTheTextureBudget();
     ASSERT_EQ(texture->use(), 0U);
     finishWork();
-    settle();
     ASSERT_TRUE(texture->bands().empty()) << "a worker made it whole";
     EXPECT_EQ(largestDifference(Stage::get().capture(), banded), 0);
 }
@@ -469,7 +462,6 @@ TEST_F(PicturesTest, ALargeOneJustDrawnGivesBackItsMemoryAsItGoesAndNotAtTheNext
             ASSERT_EQ(texture->use(), 0U);
             finishWork();
         }
-        settle();
         EXPECT_THAT(pixelAt({20, 20}), IsColor(kRed));
         finishWork();
         const std::size_t before = allocatedBytes();
@@ -493,7 +485,6 @@ TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) 
     std::ranges::generate(earlier, [&] { return createTexture(kRed); });
 
     Sprite* sprite = scene().addChild(Sprite::create(createTexture(kWhite)));
-    settle();
     EXPECT_THAT(pixelAt({10, 10}), IsColor(kWhite));
     sprite->setTexture(earlier.front());
     pixelAt({10, 10});
