@@ -389,6 +389,7 @@ TEST_F(PicturesTest, ALargeOneThatArrivesFromAWorkerGoesInPlaceABandAFrameAndLoo
     } while (frames < 100);
     EXPECT_GE(frames, 4) << "a band a frame";
     ASSERT_FALSE(texture->bands().empty());
+    screenshot("picture-in-bands");
 
     fillTheTextureBudget();
     ASSERT_EQ(texture->use(), 0U);
