@@ -167,8 +167,7 @@ void Texture::applyFilter() const {
     storage_.bands.setFilter(glFilter());
     if (storage_.name != 0) {
         glBindTexture(GL_TEXTURE_2D, storage_.name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter());
+        filterWith(glFilter());
     }
 }
 

@@ -45,8 +45,7 @@ std::size_t TextureBands::fill(const Image& pixels, int filter, bool isAll) {
             glGenTextures(1, &band.name);
             glBindTexture(GL_TEXTURE_2D, band.name);
             clampToEdge();
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            filterWith(filter);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, band.rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
             made += bytes;
             spentInFrame += bytes;
@@ -63,8 +62,7 @@ void TextureBands::setFilter(int filter) const {
     for (const Band& band : bands_) {
         if (band.name != 0) {
             glBindTexture(GL_TEXTURE_2D, band.name);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            filterWith(filter);
         }
     }
 }

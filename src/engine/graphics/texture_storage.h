@@ -29,4 +29,7 @@ struct TextureStorage {
 /// For the texture bound. Other modes need sides that are powers of two.
 void clampToEdge();
 
+/// For the texture bound, as it grows and as it shrinks: GL_LINEAR or GL_NEAREST.
+void filterWith(int mode);
+
 }  // namespace engine

@@ -522,5 +522,43 @@ TEST_F(PicturesTest, APictureLongOutOfSightHandsOnItsMemoryAndComesBackAsItWas) 
     EXPECT_THAT(pixelAt({90, 10}), IsColor(kWhite));
 }
 
+TEST_F(PicturesTest, ALargeArrivalTakesOverTheBandsOfOneLongOutOfSightAndShowsItsOwnPixels) {
+    const auto arrive = [this](Color3B color) {
+        RefPtr<Texture> texture;
+        decodePicture(solidPicture(2048, 1024, color),
+                      [&texture](DecodedPicture picture) { texture = std::move(picture.texture); });
+        finishWork();
+        Sprite* sprite = scene().addChild(Sprite::create(texture));
+        sprite->setPosition(visibleSize().center());
+        do {
+            Stage::get().capture();
+        } while (Texture::takeRebuilt());  // until it is all there
+        return sprite;
+    };
+    Sprite* const hidden = arrive(kRed);
+    EXPECT_THAT(pixelAt(visibleSize().center()), IsColor(kRed));
+    hidden->setVisible(false);
+    for (int frame = 0; frame < 200; ++frame) {
+        Texture::startFrame();
+    }
+
+    const std::size_t madeBefore = Texture::bytesMadeInPlace();
+    const std::size_t residentBefore = Texture::residentBytes();
+    Sprite* const shown = arrive(kBlue);
+    EXPECT_THAT(pixelAt(visibleSize().center()), IsColor(kBlue));
+    EXPECT_EQ(Texture::bytesMadeInPlace(), madeBefore) << "no fresh storage";
+    EXPECT_EQ(Texture::residentBytes(), residentBefore);
+    EXPECT_EQ(hidden->texture()->bands().size(), 0U) << "it gave its bands away";
+
+    shown->setVisible(false);
+    hidden->setVisible(true);
+    pixelAt({0, 0});
+    finishWork();
+    do {
+        Stage::get().capture();
+    } while (Texture::takeRebuilt());
+    EXPECT_THAT(pixelAt(visibleSize().center()), IsColor(kRed));
+}
+
 }  // namespace
 }  // namespace test
