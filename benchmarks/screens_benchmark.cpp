@@ -354,7 +354,7 @@ void FrameWhileALargePictureRebuilds(benchmark::State& state) {
     sprite->setScale(0.1F);
     sprite->setPosition(visibleSize().center());
     // Where the UI thread puts the pixels in place itself, they go there over several frames.
-    const auto isInPlace = [] { return !Texture::takeRebuilt(); };
+    const auto isInPlace = [] { return !Texture::takeFrameWanted(); };
     framesUntil(
         *target, [] {}, isInPlace);
     std::vector<FrameTime> frames;
@@ -372,6 +372,33 @@ void FrameWhileALargePictureRebuilds(benchmark::State& state) {
     reportLongest(state, frames);
 }
 BENCHMARK(FrameWhileALargePictureRebuilds)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A still of 4,096 × 4,096 pixels that arrived and was shown is let go of, as the screen that showed it
+/// closes. The budget is 8 ms for the longest frame.
+void FrameWhileALargePictureIsLetGo(benchmark::State& state) {
+    Node& scene = emptyScene();
+    const RefPtr<RenderTexture> target = screenStandIn();
+    const auto isDone = [] { return !Texture::takeFrameWanted(); };
+    std::vector<FrameTime> frames;
+    for ([[maybe_unused]] auto _ : state) {
+        RefPtr<Texture> still;
+        decodePicture(smoothPicture(4096), [&still](DecodedPicture picture) { still = picture.texture; });
+        while (!still) {
+            UiThread::waitForTask(16ms);
+            Stage::get().update();
+        }
+        Sprite* sprite = scene.addChild(Sprite::create(still));
+        sprite->setScale(0.1F);
+        sprite->setPosition(visibleSize().center());
+        framesUntil(
+            *target, [] {}, isDone);
+        still = nullptr;
+        frames = framesUntil(
+            *target, [sprite] { sprite->removeFromParent(); }, isDone);
+    }
+    reportLongest(state, frames);
+}
+BENCHMARK(FrameWhileALargePictureIsLetGo)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// From the key to the frame with the result, for each letter of a query whose first matches nearly every
 /// title. The budget is one frame, 16.7 ms.

@@ -71,15 +71,17 @@ unsigned Texture::use() {
 
 void Texture::startFrame() {
     TextureResidency::get().startFrame();
-    TextureBands::startFrame();
+    if (TextureBands::startFrame()) {
+        TextureResidency::get().wantFrame();
+    }
 }
 
 std::size_t Texture::residentBytes() {
     return TextureResidency::get().bytes();
 }
 
-bool Texture::takeRebuilt() {
-    return TextureResidency::get().takeRebuilt();
+bool Texture::takeFrameWanted() {
+    return TextureResidency::get().takeFrameWanted();
 }
 
 std::size_t Texture::bytesMadeInPlace() {
@@ -132,7 +134,7 @@ bool Texture::fillBands(bool isAll) {
     if (isAll) {
         return true;
     }
-    residency.noteRebuilt();
+    residency.wantFrame();
     return false;
 }
 

@@ -134,9 +134,9 @@ public:
     /// From here on, the textures drawn so far may give up their pixels.
     static void startFrame();
 
-    /// Whether a texture has got its pixels back since the last call, or has more bands to fill in the next
-    /// frame.
-    static bool takeRebuilt();
+    /// Whether a texture wants the stage to draw again since the last call: it got its pixels back, or has
+    /// bands left to fill or to free.
+    static bool takeFrameWanted();
     static std::size_t residentBytes();
 
     /// Of the storage that the UI thread has made since the start, in bytes.

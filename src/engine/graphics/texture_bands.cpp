@@ -1,9 +1,13 @@
 #include "engine/graphics/texture_bands.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include <GLES2/gl2.h>
 
+#include "engine/base/immortal.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/texture_pixels.h"
 #include "engine/graphics/texture_storage.h"
 
@@ -18,6 +22,35 @@ constexpr std::size_t kShareOfFrame = kBandBytes;
 constexpr std::size_t kRefillCost = 8;
 
 std::size_t spentInFrame = 0;
+
+/// Of the bands dropped, what one frame frees.
+constexpr std::size_t kFreedInFrame = std::size_t{8} << 20;
+
+struct Dropped {
+    unsigned name;
+    std::size_t bytes;
+};
+
+std::vector<Dropped>& dropped() {
+    static Immortal<std::vector<Dropped>> bands;
+    return *bands;
+}
+
+/// Until they are freed, or those that add up to `bytes`. The context keeps hold of the texture that it drew
+/// last until it draws with another.
+void freeDroppedUpTo(std::size_t bytes) {
+    std::vector<Dropped>& left = dropped();
+    std::size_t freed = 0;
+    auto next = left.begin();
+    for (; next != left.end() && freed < bytes; ++next) {
+        glDeleteTextures(1, &next->name);
+        freed += next->bytes;
+    }
+    if (next != left.begin()) {
+        left.erase(left.begin(), next);
+        Renderer::get().letGoOfTextures();
+    }
+}
 
 }  // namespace
 
@@ -69,14 +102,22 @@ void TextureBands::setFilter(int filter) const {
 
 void TextureBands::drop() {
     for (const Band& band : bands_) {
-        glDeleteTextures(1, &band.name);  // 0 is ignored
+        if (band.name != 0) {
+            dropped().push_back({.name = band.name, .bytes = std::size_t{4} * width_ * band.rows});
+        }
     }
     bands_.clear();
     filled_ = 0;
 }
 
-void TextureBands::startFrame() {
+bool TextureBands::startFrame() {
     spentInFrame = 0;
+    freeDroppedUpTo(kFreedInFrame);
+    return !dropped().empty();
+}
+
+void TextureBands::freeDropped() {
+    freeDroppedUpTo(SIZE_MAX);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 /// A large picture that the UI thread puts on the graphics side itself, as bands of whole rows of 2 MiB,
 /// each a texture of its own, one band's worth in each frame. A software driver clears fresh storage as it
 /// makes it: 64 MiB in one piece take it some 70 ms, a frame's time four times over, and a band two or three.
+/// It frees them in some 10 to 20 ms, so the bands of a picture that is let go of are freed a few a frame.
 ///
 /// A band holds the row beyond each of its seams as well, so that a linear filter finds there the same
 /// neighbours as in one texture, and a picture drawn in bands looks as it would whole.
@@ -51,11 +52,15 @@ public:
     /// Sets the filter of the bands made.
     void setFilter(int filter) const;
 
-    /// Frees what was made.
+    /// Frees what was made, in the next frames: freeing costs the driver about as much as making.
     void drop();
 
-    /// From here on, a new frame's share.
-    static void startFrame();
+    /// From here on, a new frame's share; frees the next of the bands dropped. Whether some are left for the
+    /// frames after.
+    static bool startFrame();
+
+    /// Frees every band dropped at once, for a context that closes.
+    static void freeDropped();
 
 private:
     std::vector<Band> bands_;

@@ -94,7 +94,7 @@ void Texture::takeRebuiltPixels(Image pixels) {
     }
     placeArrived(std::move(pixels));
     TextureResidency::get().markWanted(place_);
-    TextureResidency::get().noteRebuilt();
+    TextureResidency::get().wantFrame();
 }
 
 void Texture::takeUploaded(UploadContext::Made& made) {
@@ -109,7 +109,7 @@ void Texture::takeUploaded(UploadContext::Made& made) {
     TextureResidency::get().makeRoom(*this, /*canReuse=*/false);
     adopt({.name = name, .uploaded = std::move(made)});
     TextureResidency::get().markWanted(place_);
-    TextureResidency::get().noteRebuilt();
+    TextureResidency::get().wantFrame();
 }
 
 }  // namespace engine

@@ -53,8 +53,8 @@ TextureStorage TextureResidency::makeRoom(const Texture& newcomer, bool canReuse
     return reusable;
 }
 
-bool TextureResidency::takeRebuilt() {
-    return std::exchange(isAnyRebuilt_, false);
+bool TextureResidency::takeFrameWanted() {
+    return std::exchange(isFrameWanted_, false);
 }
 
 Texture* TextureResidency::findStale(Size size) const {

@@ -46,8 +46,9 @@ public:
     void startFrame() { ++frame_; }
     std::size_t bytes() const { return bytes_; }
 
-    void noteRebuilt() { isAnyRebuilt_ = true; }
-    bool takeRebuilt();
+    /// That the stage draws again, for a texture that got its pixels back or has bands to fill or to free.
+    void wantFrame() { isFrameWanted_ = true; }
+    bool takeFrameWanted();
 
     void noteMadeInPlace(std::size_t bytes) { bytesMadeInPlace_ += bytes; }
     std::size_t bytesMadeInPlace() const { return bytesMadeInPlace_; }
@@ -58,7 +59,7 @@ private:
     std::list<Resident> byLastUse_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
-    bool isAnyRebuilt_ = false;
+    bool isFrameWanted_ = false;
     std::size_t bytesMadeInPlace_ = 0;
 };
 

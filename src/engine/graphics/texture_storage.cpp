@@ -20,11 +20,12 @@ TextureStorage TextureStorage::make(int width, int height, const void* pixels) {
 
 /// The window's name first, so that what frees the memory is the upload context's, on a worker. Until the
 /// window's context draws with another texture it keeps hold of the storage of the last one it drew, and
-/// frees it then, in the middle of that draw: a large one is let go of at once instead.
+/// frees it then, in the middle of that draw: a large one is let go of at once instead. Bands are freed a few
+/// a frame (`TextureBands::drop`).
 void TextureStorage::drop(TextureStorage storage, std::size_t bytes) {
     glDeleteTextures(1, &storage.name);
     storage.bands.drop();
-    if (bytes >= kMadeApartBytes) {
+    if (storage.name != 0 && bytes >= kMadeApartBytes) {
         Renderer::get().letGoOfTextures();
     }
     if (storage.uploaded) {

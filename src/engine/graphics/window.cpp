@@ -9,6 +9,7 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
+#include "engine/graphics/texture_bands.h"
 
 namespace engine {
 namespace {
@@ -91,6 +92,7 @@ Window::Window(SDL_Window* window, void* context, Size visibleSize)
     : window_(window), context_(context), visibleSize_(visibleSize), uploads_(UploadContext::open()) {}
 
 Window::~Window() {
+    TextureBands::freeDropped();  // their names mean nothing to the next context
     uploads_.reset();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);

@@ -91,7 +91,7 @@ void Stage::run(const std::function<bool()>& handleEvents) {
 
 void Stage::update() {
     UiThread::runPosted();
-    if (Texture::takeRebuilt()) {
+    if (Texture::takeFrameWanted()) {
         requestRedraw();
     }
     const double now = Clock::now();

@@ -379,7 +379,7 @@ TEST_F(PicturesTest, ALargeOneThatArrivesFromAWorkerGoesInPlaceABandAFrameAndLoo
         ++frames;
         ASSERT_LE(Texture::bytesMadeInPlace() - madeBefore, kBandBytes) << "in frame " << frames;
         madeBefore = Texture::bytesMadeInPlace();
-        if (!Texture::takeRebuilt()) {
+        if (!Texture::takeFrameWanted()) {
             break;
         }
         const Vec2 middle = visibleSize().center();
@@ -474,6 +474,41 @@ TEST_F(PicturesTest, ALargeOneJustDrawnGivesBackItsMemoryAsItGoesAndNotAtTheNext
     }
 }
 
+TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfGivesBackItsMemoryAFewBandsAFrame) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    RefPtr<Texture> texture;
+    decodePicture(solidPicture(4096, 2048, kRed),
+                  [&texture](DecodedPicture picture) { texture = std::move(picture.texture); });
+    finishWork();
+    ASSERT_TRUE(texture);
+    Sprite* sprite = scene().addChild(Sprite::create(texture));
+    sprite->setScale(0.1F);
+    sprite->setPosition({50, 50});
+    do {
+        Stage::get().capture();
+    } while (Texture::takeFrameWanted());
+    ASSERT_THAT(pixelAt({50, 50}), IsColor(kRed));
+    ASSERT_EQ(texture->bands().size(), 16U);
+    finishWork();
+    const std::size_t before = allocatedBytes();
+
+    sprite->removeFromParent();
+    texture = nullptr;
+    releaseFrameObjects();  // as the frame that removed it ends
+    EXPECT_GT(allocatedBytes() + kMiB, before) << "nothing in the frame that let go of it";
+    Stage::get().capture();
+    const std::size_t freedInAFrame = before - std::min(before, allocatedBytes());
+    EXPECT_GE(freedInAFrame, 6 * kMiB);
+    EXPECT_LE(freedInAFrame, 11 * kMiB) << "four bands of 2 MiB";
+    int frames = 1;
+    while (Texture::takeFrameWanted() && frames < 20) {
+        Stage::get().capture();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 4);
+    EXPECT_LT(allocatedBytes() + 28 * kMiB, before) << "32 MiB in all";
+}
+
 TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) {
     const auto createTexture = [](Color4B color) {
         return Texture::fromSource([color] {
@@ -532,7 +567,7 @@ TEST_F(PicturesTest, ALargeArrivalTakesOverTheBandsOfOneLongOutOfSightAndShowsIt
         sprite->setPosition(visibleSize().center());
         do {
             Stage::get().capture();
-        } while (Texture::takeRebuilt());  // until it is all there
+        } while (Texture::takeFrameWanted());  // until it is all there
         return sprite;
     };
     Sprite* const hidden = arrive(kRed);
@@ -556,7 +591,7 @@ TEST_F(PicturesTest, ALargeArrivalTakesOverTheBandsOfOneLongOutOfSightAndShowsIt
     finishWork();
     do {
         Stage::get().capture();
-    } while (Texture::takeRebuilt());
+    } while (Texture::takeFrameWanted());
     EXPECT_THAT(pixelAt(visibleSize().center()), IsColor(kRed));
 }
 
