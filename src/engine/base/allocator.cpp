@@ -1,6 +1,7 @@
 #include "engine/base/allocator.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include <malloc.h>
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 /// Some tenths of a millisecond of the system's time each.
-constexpr std::uintptr_t kPieceBytes = std::uintptr_t{2} << 20;
+constexpr std::size_t kPieceBytes = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -23,12 +24,16 @@ void giveBackFreedMemory() {
 }
 
 void emptyPages(void* block, std::size_t bytes) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + page - 1) / page * page;
-    const std::uintptr_t end = (start + bytes) / page * page;
-    for (std::uintptr_t piece = first; piece < end; piece += kPieceBytes) {
-        madvise(reinterpret_cast<void*>(piece), std::min(kPieceBytes, end - piece), MADV_DONTNEED);
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* start = static_cast<std::byte*>(block);
+    const std::size_t lead = (page - reinterpret_cast<std::uintptr_t>(start) % page) % page;
+    if (bytes <= lead) {
+        return;
+    }
+    std::byte* const first = start + lead;
+    const std::size_t whole = (bytes - lead) / page * page;
+    for (std::size_t done = 0; done < whole; done += kPieceBytes) {
+        madvise(first + done, std::min(kPieceBytes, whole - done), MADV_DONTNEED);
     }
 }
 
