@@ -339,11 +339,14 @@ void FrameWhileAStoredPosterIsReadBack(benchmark::State& state) {
 }
 BENCHMARK(FrameWhileAStoredPosterIsReadBack)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A still of 4,096 × 4,096 pixels, shown whole, gives up its pixels to other pictures while it is out of
-/// sight, and is shown again. The budget is 8 ms for the longest frame.
-void FrameWhileALargePictureRebuilds(benchmark::State& state) {
-    Node& scene = emptyScene();
-    const RefPtr<RenderTexture> target = screenStandIn();
+/// Whether no texture wants another frame: where the UI thread puts a large picture in place itself, it goes
+/// there over several frames, and it is given back over several.
+bool isSettled() {
+    return !Texture::takeFrameWanted();
+}
+
+/// A still of 4,096 × 4,096 pixels that arrived, shown at a tenth of its size once all of it is in place.
+Sprite* showArrivedStill(Node& scene, RenderTexture& target) {
     RefPtr<Texture> still;
     decodePicture(smoothPicture(4096), [&still](DecodedPicture picture) { still = picture.texture; });
     while (!still) {
@@ -353,10 +356,17 @@ void FrameWhileALargePictureRebuilds(benchmark::State& state) {
     Sprite* sprite = scene.addChild(Sprite::create(still));
     sprite->setScale(0.1F);
     sprite->setPosition(visibleSize().center());
-    // Where the UI thread puts the pixels in place itself, they go there over several frames.
-    const auto isInPlace = [] { return !Texture::takeFrameWanted(); };
     framesUntil(
-        *target, [] {}, isInPlace);
+        target, [] {}, isSettled);
+    return sprite;
+}
+
+/// A still of 4,096 × 4,096 pixels, shown whole, gives up its pixels to other pictures while it is out of
+/// sight, and is shown again. The budget is 8 ms for the longest frame.
+void FrameWhileALargePictureRebuilds(benchmark::State& state) {
+    Node& scene = emptyScene();
+    const RefPtr<RenderTexture> target = screenStandIn();
+    Sprite* sprite = showArrivedStill(scene, *target);
     std::vector<FrameTime> frames;
     for ([[maybe_unused]] auto _ : state) {
         sprite->setVisible(false);
@@ -367,7 +377,7 @@ void FrameWhileALargePictureRebuilds(benchmark::State& state) {
         // Drawing it again sets a worker to make its pixels, and they are back once no worker is busy and
         // no band is left to fill.
         frames = framesUntil(
-            *target, [&] { sprite->setVisible(true); }, isInPlace);
+            *target, [&] { sprite->setVisible(true); }, isSettled);
     }
     reportLongest(state, frames);
 }
@@ -378,23 +388,11 @@ BENCHMARK(FrameWhileALargePictureRebuilds)->Iterations(1)->Unit(benchmark::kSeco
 void FrameWhileALargePictureIsLetGo(benchmark::State& state) {
     Node& scene = emptyScene();
     const RefPtr<RenderTexture> target = screenStandIn();
-    const auto isDone = [] { return !Texture::takeFrameWanted(); };
     std::vector<FrameTime> frames;
     for ([[maybe_unused]] auto _ : state) {
-        RefPtr<Texture> still;
-        decodePicture(smoothPicture(4096), [&still](DecodedPicture picture) { still = picture.texture; });
-        while (!still) {
-            UiThread::waitForTask(16ms);
-            Stage::get().update();
-        }
-        Sprite* sprite = scene.addChild(Sprite::create(still));
-        sprite->setScale(0.1F);
-        sprite->setPosition(visibleSize().center());
-        framesUntil(
-            *target, [] {}, isDone);
-        still = nullptr;
+        Sprite* sprite = showArrivedStill(scene, *target);
         frames = framesUntil(
-            *target, [sprite] { sprite->removeFromParent(); }, isDone);
+            *target, [sprite] { sprite->removeFromParent(); }, isSettled);
     }
     reportLongest(state, frames);
 }
