@@ -388,11 +388,17 @@ BENCHMARK(FrameWhileALargePictureRebuilds)->Iterations(1)->Unit(benchmark::kSeco
 void FrameWhileALargePictureIsLetGo(benchmark::State& state) {
     Node& scene = emptyScene();
     const RefPtr<RenderTexture> target = screenStandIn();
+    const auto letGoOf = [&scene, &target] {
+        Sprite* sprite = showArrivedStill(scene, *target);
+        return framesUntil(
+            *target, [sprite] { sprite->removeFromParent(); }, isSettled);
+    };
+    // The driver builds its code for the draw that makes it let go of the texture that it drew last, some 8
+    // ms, the first time it sees it.
+    letGoOf();
     std::vector<FrameTime> frames;
     for ([[maybe_unused]] auto _ : state) {
-        Sprite* sprite = showArrivedStill(scene, *target);
-        frames = framesUntil(
-            *target, [sprite] { sprite->removeFromParent(); }, isSettled);
+        frames = letGoOf();
     }
     reportLongest(state, frames);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -100,8 +101,11 @@ void TextureBands::setFilter(int filter) const {
     }
 }
 
+/// The last band first: the allocator keeps what is freed below the top of its heap, and gives back all that
+/// lies free under the top at once when the top goes; freed from the top down, it gives back a few bands at a
+/// time.
 void TextureBands::drop() {
-    for (const Band& band : bands_) {
+    for (const Band& band : std::views::reverse(bands_)) {
         if (band.name != 0) {
             dropped().push_back({.name = band.name, .bytes = std::size_t{4} * width_ * band.rows});
         }
