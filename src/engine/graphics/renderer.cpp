@@ -166,11 +166,18 @@ void Renderer::drawPicture(const Transform& transform, const Rect& rect, const R
     const Color4B color = paint.blend == Blend::Premultiplied ? tint.premultiplied() : tint;
     paint.blend = cheapest(paint.blend,
                            tint.a == 255 && !paint.shader && texture.coverage() == Texture::Coverage::Opaque);
-    const std::span<const TextureBands::Band> bands = texture.bands();
-    if (bands.empty()) {
+    if (texture.bands().empty()) {
         addArea(transform, Edges::of(rect), area, color, paint, nullptr);
-        return;
+    } else {
+        addBands(transform, rect, area, color, paint);
     }
+}
+
+/// A picture held in bands: the part of `area` that each band holds, over its part of `rect`.
+void Renderer::addBands(const Transform& transform, const Rect& rect, const Rect& area, Color4B color,
+                        const Paint& paint) {
+    const Texture& texture = *paint.texture;
+    const std::span<const TextureBands::Band> bands = texture.bands();
     const float pointsPerRow = texture.size().height / texture.pixelSize().height;
     if (area.size.height == 0) {
         // A single row, stretched: the band that shows it draws it.

@@ -120,6 +120,8 @@ private:
         std::optional<Color4B> pendingClear;
     };
 
+    void addBands(const Transform& transform, const Rect& rect, const Rect& area, Color4B color,
+                  const Paint& paint);
     void addArea(const Transform& transform, const Edges& edges, const Rect& area, Color4B color,
                  const Paint& paint, const TextureBands::Band* band);
     /// A `band` is the name of the texture to draw with in place of the paint's, which holds it.

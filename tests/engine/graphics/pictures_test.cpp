@@ -46,6 +46,13 @@ int largestDifference(const Image& one, const Image& other) {
     return largest;
 }
 
+/// Draws frames until no texture wants another: a large picture that arrives goes in place over several.
+void drawUntilSettled() {
+    do {
+        Stage::get().capture();
+    } while (Texture::takeFrameWanted());
+}
+
 /// As SDL_image reads it, which is how pictures were read here before.
 std::optional<Image> decodedBySdlImage(const std::string& bytes) {
     return Image::takeSurface(
@@ -484,9 +491,7 @@ TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfGivesBackItsMemoryAFewBandsAFr
     Sprite* sprite = scene().addChild(Sprite::create(texture));
     sprite->setScale(0.1F);
     sprite->setPosition({50, 50});
-    do {
-        Stage::get().capture();
-    } while (Texture::takeFrameWanted());
+    drawUntilSettled();
     ASSERT_THAT(pixelAt({50, 50}), IsColor(kRed));
     ASSERT_EQ(texture->bands().size(), 16U);
     finishWork();
@@ -565,9 +570,7 @@ TEST_F(PicturesTest, ALargeArrivalTakesOverTheBandsOfOneLongOutOfSightAndShowsIt
         finishWork();
         Sprite* sprite = scene().addChild(Sprite::create(texture));
         sprite->setPosition(visibleSize().center());
-        do {
-            Stage::get().capture();
-        } while (Texture::takeFrameWanted());  // until it is all there
+        drawUntilSettled();
         return sprite;
     };
     Sprite* const hidden = arrive(kRed);
@@ -589,9 +592,7 @@ TEST_F(PicturesTest, ALargeArrivalTakesOverTheBandsOfOneLongOutOfSightAndShowsIt
     hidden->setVisible(true);
     pixelAt({0, 0});
     finishWork();
-    do {
-        Stage::get().capture();
-    } while (Texture::takeFrameWanted());
+    drawUntilSettled();
     EXPECT_THAT(pixelAt(visibleSize().center()), IsColor(kRed));
 }
 
