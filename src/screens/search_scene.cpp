@@ -79,9 +79,11 @@ void VelunarSearchScene::addEditBox(Node& field) {
 }
 
 void VelunarSearchScene::addClearButton(Node& field) {
+    // Whoever clears a query is about to type the next one, also when the typing had already ended.
     const auto clear = [this] {
         editBox_->setText("");
         showSearchedVelunar("");
+        editBox_->openKeyboard();
     };
     clearButton_ = addAt(field, createTapArea({field.height(), field.height()}, clear), anchor::kBottomRight,
                          {field.width(), 0});

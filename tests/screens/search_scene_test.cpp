@@ -60,6 +60,40 @@ TEST_F(SearchSceneTest, FollowsTheTypingAndClearsBackToTheHint) {
     EXPECT_THAT(shownTexts(), UnorderedElementsAre("Поиск", "Поиск", kHint, ""));
 }
 
+/// How the typing of a query may have stopped before the clear button is tapped.
+enum class Stop { StillEditing, ByEnter, ByATapElsewhere };
+
+void PrintTo(Stop stop, std::ostream* out) {
+    constexpr const char* kNames[] = {"still-editing", "by-enter", "by-a-tap-elsewhere"};
+    *out << kNames[static_cast<int>(stop)];
+}
+
+class ClearingTest : public SearchSceneTest, public WithParamInterface<Stop> {
+protected:
+    void stopTyping() {
+        switch (GetParam()) {
+            case Stop::StillEditing: break;
+            case Stop::ByEnter: press(EditKey::Enter); break;
+            case Stop::ByATapElsewhere: tapText("Поиск"); break;  // the screen's title
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Stops, ClearingTest,
+                         Values(Stop::StillEditing, Stop::ByEnter, Stop::ByATapElsewhere));
+
+TEST_P(ClearingTest, TheNextQueryIsTypedRightAfterTheClearButton) {
+    openSearch();
+    type("train");
+    stopTyping();
+    tap(findPicture("ZudedeVuvorodVelunar/search_cross.png"));
+    screenshot("search-cleared-" + PrintToString(GetParam()));
+
+    type("hog");
+    EXPECT_EQ(find<EditBox>()->text(), "hog");
+    EXPECT_THAT(shownTitles(), ElementsAre("The Hedgehog"));
+}
+
 TEST_F(SearchSceneTest, AResultIsPushedOverTheCatalogueButReplacesATitlePage) {
     for (const char* query : {"train", "hog"}) {
         openSearch();
