@@ -70,14 +70,15 @@ public:
     /// this returns and is refreshed in silence. A reply that a sign-out has overtaken fails.
     void requestList(FilterCategoryType category, const Callback& onOk, const Callback& onFail);
 
-    /// Always asks the server. With `save`, the reply is kept for `getFullInfo`.
+    /// Always asks the server. With `save`, the reply is kept for `getFullInfo`. One that a sign-out has
+    /// overtaken fails, and is not kept.
     void requestFullInfo(const std::string& slug, bool save, const FullInfoCallback& onOk,
                          const Callback& onFail);
 
     /// From the cache alone; not valid if the title is not there.
     FullInfo getFullInfo(const std::string& slug) const;
 
-    /// Finding none is a failure.
+    /// Finding none is a failure, as is a reply that a sign-out has overtaken.
     void requestSimilar(const std::string& slug, int count, const SimilarCallback& onOk,
                         const Callback& onFail);
 
@@ -102,7 +103,8 @@ public:
 
     void sendSeriesViewEvent(int postId, int isLight, const std::string& uri);
 
-    // Likes and watched marks. What the server confirms is corrected in `previews` and in the caches.
+    // Likes and watched marks. What the server confirms is corrected in `previews` and in the caches, unless
+    // a sign-out came first: the confirmation is then the former user's, and a like fails.
 
     /// Also corrects `current_preview`.
     void requestToggleLike(int movieId, const LikeCallback& onOk, const Callback& onFail);

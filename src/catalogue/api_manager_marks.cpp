@@ -65,7 +65,9 @@ void correctCachedEpisode(const std::string& slug, int postId, bool isWatched) {
 
 void VelunarApiManager::requestToggleLike(int movieId, const LikeCallback& onOk, const Callback& onFail) {
     sendMark(Query::api("api2/dedoda/toggleLike").add("movie_id", movieId).addStats(), movieId,
-             [=, this](const HttpResponse& response) { onHttpRequestToggleLike(response, onOk, onFail); });
+             forThisSignIn(
+                 [=, this](const HttpResponse& response) { onHttpRequestToggleLike(response, onOk, onFail); },
+                 onFail));
 }
 
 void VelunarApiManager::onHttpRequestToggleLike(const Response& response, const LikeCallback& onOk,
@@ -94,9 +96,9 @@ void VelunarApiManager::requestToggleWatched(const std::string& slug, int movieI
     }
     Query url = Query::api("api2/dedoda/toggleWatched").addStats();
     sendMark(url.add("movie_id", movieId).addId("post_id", postId).add("watched", watched), movieId,
-             [=, this](const HttpResponse& response) {
+             forThisSignIn([=, this](const HttpResponse& response) {
                  onHttpRequestToggleWatched(response, slug, movieId, postId);
-             });
+             }));
 }
 
 void VelunarApiManager::onHttpRequestToggleWatched(const Response& response, const std::string& slug,

@@ -2,7 +2,6 @@
 #include "catalogue/cache_files.h"
 #include "catalogue/requests.h"
 #include "core/json.h"
-#include "core/user_manager.h"
 #include "engine/base/hash.h"
 
 namespace velunar {
@@ -10,10 +9,6 @@ namespace velunar {
 using namespace engine;
 
 namespace {
-
-int signOutCount() {
-    return ZudedeVuvorodAPIManager::getInstance()->signOutCount();
-}
 
 /// Whether a reply may replace the favourites or the history. The server has several ways to say that there
 /// are none, but an error page is not one of them.
@@ -42,13 +37,10 @@ void VelunarApiManager::requestList(FilterCategoryType category, const Callback&
 
 void VelunarApiManager::fetchList(const std::string& url, ListHandler handler, const Callback& onOk,
                                   const Callback& onFail) {
-    sendGet(url, kCatalogueRequest, [=, this, signOutsBefore = signOutCount()](const HttpResponse& response) {
-        if (signOutCount() == signOutsBefore) {
-            (this->*handler)(response, onOk, onFail);
-        } else {
-            onFail();
-        }
-    });
+    sendGet(
+        url, kCatalogueRequest,
+        forThisSignIn([=, this](const HttpResponse& response) { (this->*handler)(response, onOk, onFail); },
+                      onFail));
 }
 
 bool VelunarApiManager::adoptCatalogue(const std::string& text) {
@@ -102,9 +94,9 @@ void VelunarApiManager::requestFullInfo(const std::string& slug, bool save, cons
     HttpRequest request;
     request.url = Query::api("api2/dedoda/getInfo?subtitles=combined").addRaw("slug", slug).addStats();
     request.tag = slug;
-    request.callback = [=, this](const HttpResponse& response) {
-        onHttpRequestFullInfo(response, save, onOk, onFail);
-    };
+    request.callback = forThisSignIn(
+        [=, this](const HttpResponse& response) { onHttpRequestFullInfo(response, save, onOk, onFail); },
+        onFail);
     sendRequest(std::move(request), kCatalogueRequest);
 }
 
@@ -130,7 +122,9 @@ void VelunarApiManager::requestSimilar(const std::string& slug, int count, const
                                        const Callback& onFail) {
     sendGet(Query::api("api2/dedoda/getSimilar").addRaw("slug", slug).add("count", count).addStats(),
             kCatalogueRequest,
-            [=, this](const HttpResponse& response) { onHttpRequestSimilar(response, onOk, onFail); });
+            forThisSignIn(
+                [=, this](const HttpResponse& response) { onHttpRequestSimilar(response, onOk, onFail); },
+                onFail));
 }
 
 void VelunarApiManager::onHttpRequestSimilar(const Response& response, const SimilarCallback& onOk,

@@ -69,13 +69,22 @@ void ZudedeVuvorodAPIManager::requestUserInfo(const std::string& baseUrl, const 
     }
     sendGet(Query::api("api/battle/get_user_info.php", baseUrl).addStats(),
             {kTimeoutSeconds, immediate ? Dispatch::Immediate : Dispatch::Queued},
-            [this, onOk, onError, signOutsBefore = signOutCount_](const HttpResponse& response) {
-                if (signOutCount_ == signOutsBefore) {
+            forThisSignIn(
+                [this, onOk, onError](const HttpResponse& response) {
                     onHttpRequestUserInfoCompleted(response, onOk, onError);
-                } else {
-                    notify(onError, kServerUnavailableError);
-                }
-            });
+                },
+                [onError] { notify(onError, kServerUnavailableError); }));
+}
+
+HttpCallback ZudedeVuvorodAPIManager::forThisSignIn(HttpCallback onReply, Callback onOvertaken) const {
+    return [this, onReply = std::move(onReply), onOvertaken = std::move(onOvertaken),
+            signOutsBefore = signOutCount_](HttpResponse& response) {
+        if (signOutCount_ == signOutsBefore) {
+            onReply(response);
+        } else {
+            notify(onOvertaken);
+        }
+    };
 }
 
 void ZudedeVuvorodAPIManager::onHttpRequestUserInfoCompleted(const HttpResponse& response,

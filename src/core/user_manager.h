@@ -5,10 +5,7 @@
 
 #include "core/error.h"
 #include "engine/base/immortal.h"
-
-namespace engine {
-struct HttpResponse;
-}
+#include "engine/net/http_request.h"
 
 namespace velunar {
 
@@ -55,6 +52,11 @@ public:
     /// A client notes it when it asks, and drops a reply that comes after it has changed: that reply was
     /// meant for the former user.
     int signOutCount() const { return signOutCount_; }
+
+    /// The handler of a reply that carries the signed-in user's state (a list, a mark, a title's record):
+    /// `onReply` gets it only if no sign-out comes between now and its arrival, and `onOvertaken`, if there
+    /// is one, is called in its place otherwise. So nothing of the former user reaches the next one.
+    engine::HttpCallback forThisSignIn(engine::HttpCallback onReply, Callback onOvertaken = {}) const;
 
     /// `listener` hears of every sign-out for the rest of the run, when the user is already forgotten.
     void addSignOutListener(Callback listener);
