@@ -8,11 +8,13 @@
 
 #include "engine/base/workers.h"
 #include "engine/graphics/window.h"
+#include "engine/media/video_player.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/settings.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
+#include "support/fake_media.h"
 
 namespace test {
 namespace {
@@ -116,6 +118,27 @@ TEST_F(HostTest, KeysTypeAndPasteIntoTheEditBoxAndEscapeGoesBack) {
     pressKey(SDLK_ESCAPE);
     pressKey(SDLK_ESCAPE, true);
     EXPECT_THAT(heard, ElementsAre("backKeyPressed()"));
+}
+
+TEST_F(HostTest, WhileAFilmPlaysWhatAKeyOrTheWindowChangesIsDrawnInTheNextFrame) {
+    FakeMedia media;
+    media.script.framesPerSecond = 24;
+    VideoPlayer* const film = scene().addChild(VideoPlayer::create());
+    film->setContentSize({320, 180});
+    film->setURL("https://example.org/film.mp4");
+    film->play();
+    EditBox* const box = scene().addChild(EditBox::create({300, 60}));
+    box->setPosition({640, 400});
+    box->openKeyboard();
+    send({.text = {.type = SDL_TEXTINPUT, .text = "дом"}});
+    advance(1);
+    ASSERT_TRUE(media.last().isPlaying());
+
+    EXPECT_TRUE(isDrawnAtOnce([&] { pressKey(SDLK_BACKSPACE); })) << "a key";
+    EXPECT_EQ(box->text(), "до");
+    EXPECT_TRUE(isDrawnAtOnce([&] { send(windowEvent(SDL_WINDOWEVENT_EXPOSED)); })) << "the window";
+    EXPECT_FALSE(isDrawnAtOnce([&] { box->setText("дым"); }))
+        << "what the program changes waits for a picture";
 }
 
 TEST(OptionsTest, ValuesAreTakenAndBadOnesEndTheRunWithOneLine) {
