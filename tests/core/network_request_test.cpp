@@ -5,6 +5,7 @@
 #include "core/utils.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/files.h"
+#include "support/curl_time_limits.h"
 #include "support/curl_without_handles.h"
 #include "support/service_test.h"
 
@@ -76,6 +77,15 @@ TEST_F(NetworkRequestTest, FeedbackThatLibcurlHasNoHandleForIsNotSent) {
     EXPECT_FALSE(sendFeedback(server.url("feedback")));
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_THAT(host.messageBoxes, ElementsAre(kNotSentBox));
+}
+
+TEST_F(NetworkRequestTest, WhatHoldsUpTheScreenEndsWithinAMinuteWhateverTheServerDoes) {
+    server.reply("", "frames");
+    const test::CurlTimeLimits limits;
+    EXPECT_TRUE(sendFeedback(server.url("feedback")));
+    EXPECT_EQ(network.downloadFile(server.url("clips/a.mp4"), "video"), "a.mp4");
+    // To connect, for a silence or a trickle, and in all.
+    EXPECT_THAT(limits.seen(), ElementsAre(FieldsAre(15, 15, 60), FieldsAre(15, 15, 60)));
 }
 
 TEST_F(NetworkRequestTest, FeedbackToATricklingServerEndsInTheFailureBoxInBoundedTime) {

@@ -12,6 +12,7 @@
 #include "engine/media/player_requests.h"
 #include "engine/net/http_client.h"
 #include "support/fake_media.h"
+#include "support/scripted_server.h"
 #include "support/service_test.h"
 #include "support/test_clips.h"
 
@@ -20,6 +21,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::Ge;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -116,9 +118,16 @@ protected:
 
     /// Makes the certificates of these TLS servers the only ones trusted.
     void trust(std::initializer_list<const LoopbackServer*> servers) {
-        std::string authorities;
+        std::vector<std::string> certificates;
         for (const LoopbackServer* secure : servers) {
-            authorities += secure->certificate();
+            certificates.push_back(secure->certificate());
+        }
+        trust(certificates);
+    }
+    void trust(const std::vector<std::string>& certificates) {
+        std::string authorities;
+        for (const std::string& certificate : certificates) {
+            authorities += certificate;
         }
         files::write(dataPath("ca.pem"), authorities);
         HttpClient::getInstance()->setCaFile(dataPath("ca.pem"));
@@ -277,6 +286,34 @@ TEST_F(MpvTest, AFilmOfSeveralGigabytesPlaysOnHttpsDirectlyAndBehindARedirect) {
     for (const std::string& url : {store.url("film.mp4"), signer.url("signed.mp4")}) {
         EXPECT_TRUE(opensUrl(url)) << url;
     }
+}
+
+TEST_F(MpvTest, AFilmIsFoundBehindAnswersThatOnlySayMoreIsToCome) {
+    LoopbackServer store({.usesTls = true});
+    store.serveFiles("media", clipDirectory());
+    for (const char* interim : {"100 Continue", "103 Early Hints\r\nLink: </media/clip.mp4>; rel=preload"}) {
+        const ScriptedServer signer(
+            std::string("HTTP/1.1 ") + interim + "\r\n\r\nHTTP/1.1 302 Found\r\nLocation: " +
+                store.url("media/clip.mp4") + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+            {.usesTls = true});
+        trust({signer.certificate(), store.certificate()});
+        EXPECT_TRUE(opensUrl(signer.url("signed.mp4"))) << interim;
+        EXPECT_EQ(signer.answered(), 1) << interim;
+    }
+}
+
+TEST_F(MpvTest, AFilmsLookUpStopsAtAnAnswerThatLeadsNowhereAndReadsNoneOfIt) {
+    LoopbackServer secure({.usesTls = true});
+    trust({&secure});
+    // Without an end and without a length, as a film may be, and slow: reading it up to the cap would take a
+    // quarter of an hour.
+    secure.replyWith("choices.mp4", {.status = 300,
+                                     .contentType = "video/mp4",
+                                     .pause = std::chrono::milliseconds(50),
+                                     .pieceBytes = 4 << 10,
+                                     .repeated = std::string(4 << 10, '\0')});
+    EXPECT_FALSE(opensUrl(secure.url("choices.mp4")));
+    EXPECT_THAT(logText(), HasSubstr("the server answered 300"));
 }
 
 TEST_F(MpvTest, WhatLooksAtAnHttpsClipFirstAsksForItAsThePlayerDoes) {

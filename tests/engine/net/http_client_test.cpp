@@ -6,6 +6,7 @@
 #include "engine/net/http_transfer.h"
 #include "engine/storage/files.h"
 #include "support/curl_without_handles.h"
+#include "support/scripted_server.h"
 #include "support/service_test.h"
 
 namespace test {
@@ -88,6 +89,18 @@ TEST_F(HttpClientTest, ARedirectIsFollowedAndAnErrorStatusKeepsItsBody) {
     EXPECT_FALSE(response.succeeded());
     EXPECT_EQ(response.code, 500);
     EXPECT_EQ(response.body, "sorry");
+}
+
+TEST_F(HttpClientTest, AnswersThatOnlySayMoreIsToComeAreLookedPast) {
+    for (const char* interim : {"100 Continue", "103 Early Hints\r\nLink: </style.css>; rel=preload"}) {
+        const ScriptedServer scripted(
+            std::string("HTTP/1.1 ") + interim +
+            "\r\n\r\n"
+            "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nanswer");
+        const HttpResponse response = fetch(scripted.url("list"));
+        EXPECT_EQ(response.code, 200) << interim;
+        EXPECT_EQ(response.body, "answer") << interim;
+    }
 }
 
 TEST_F(HttpClientTest, EveryBrokenTransferCompletesOnceAsAFailure) {
