@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/workers.h"
 #include "engine/graphics/texture_cache.h"
@@ -235,16 +236,27 @@ TEST_F(UrlPictureTest, ATransparentPictureRebuildsAsItWasWhateverItsAddressSays)
 }
 
 TEST_F(UrlPictureTest, AKeptDownloadThatWasChangedOrRemovedRebuildsNothingAndGoesWithItsPicture) {
-    for (const bool isRemoved : {false, true}) {
-        SCOPED_TRACE(isRemoved ? "removed" : "changed");
-        server.reply("half.jpg", halfTransparentPicture());
+    const std::string download = halfTransparentPicture();
+    // Decoders ignore what follows the end of a picture, so another one can take up as many bytes.
+    std::string asLong = solidPicture(100, 100, kBlue);
+    ASSERT_LT(asLong.size(), download.size());
+    asLong.resize(download.size(), '.');
+    const struct {
+        const char* name;
+        std::optional<std::string> replacement;  // none removes it
+    } cases[] = {{"removed", std::nullopt},
+                 {"changed", solidPicture(100, 100, kBlue)},
+                 {"changed to another picture as long", asLong}};
+    for (const auto& [name, replacement] : cases) {
+        SCOPED_TRACE(name);
+        server.reply("half.jpg", download);
         Sprite* placeholder = show("half.jpg");
         finishWork();
         ASSERT_THAT(keptDownloads(), SizeIs(1));
-        if (isRemoved) {
-            files::remove(keptDownloads().front());
+        if (replacement) {
+            files::write(keptDownloads().front(), *replacement);
         } else {
-            files::write(keptDownloads().front(), solidPicture(100, 100, kBlue));
+            files::remove(keptDownloads().front());
         }
 
         fillTheTextureBudget();
