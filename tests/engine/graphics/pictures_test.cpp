@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include <GLES2/gl2.h>
 #include <SDL_image.h>
 #include <malloc.h>
 
@@ -494,6 +495,8 @@ TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfGivesBackItsMemoryAFewBandsAFr
     drawUntilSettled();
     ASSERT_THAT(pixelAt({50, 50}), IsColor(kRed));
     ASSERT_EQ(texture->bands().size(), 16U);
+    std::vector<unsigned> names;
+    std::ranges::transform(texture->bands(), std::back_inserter(names), &TextureBands::Band::name);
     finishWork();
     const std::size_t before = allocatedBytes();
 
@@ -505,6 +508,9 @@ TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfGivesBackItsMemoryAFewBandsAFr
     const std::size_t freedInAFrame = before - std::min(before, allocatedBytes());
     EXPECT_GE(freedInAFrame, 6 * kMiB);
     EXPECT_LE(freedInAFrame, 11 * kMiB) << "four bands of 2 MiB";
+    const auto isFreed = [](unsigned name) { return glIsTexture(name) == GL_FALSE; };
+    EXPECT_TRUE(std::ranges::all_of(std::span(names).last(4), isFreed)) << "from the last band";
+    EXPECT_TRUE(std::ranges::none_of(std::span(names).first(12), isFreed));
     int frames = 1;
     while (Texture::takeFrameWanted() && frames < 20) {
         Stage::get().capture();
