@@ -72,7 +72,7 @@ unsigned Texture::use() {
 void Texture::startFrame() {
     TextureResidency::get().startFrame();
     if (TextureBands::startFrame()) {
-        TextureResidency::get().wantFrame();
+        TextureResidency::get().wantFrameToFree();
     }
 }
 
@@ -80,7 +80,7 @@ std::size_t Texture::residentBytes() {
     return TextureResidency::get().bytes();
 }
 
-bool Texture::takeFrameWanted() {
+FrameWanted Texture::takeFrameWanted() {
     return TextureResidency::get().takeFrameWanted();
 }
 
@@ -116,6 +116,7 @@ void Texture::placeArrived(Image pixels) {
     storage.bands.startFilling();
     adopt(std::move(storage));
     unplaced_ = std::move(pixels);
+    TextureResidency::get().wantFrame();  // which puts the first band in place, if it is drawn
 }
 
 /// Whether all the pixels are in place. Those of a texture in bands go there a frame's share at a time, or

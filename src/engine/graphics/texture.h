@@ -135,8 +135,9 @@ public:
     static void startFrame();
 
     /// Whether a texture wants the stage to draw again since the last call: it got its pixels back, or has
-    /// bands left to fill or to free.
-    static bool takeFrameWanted();
+    /// bands left to fill or to free. A picture that comes into place so wants its frame at once, also while
+    /// a video sets the pace of drawing; bands to free change nothing on screen, and their frames may wait.
+    static FrameWanted takeFrameWanted();
     static std::size_t residentBytes();
 
     /// Of the storage that the UI thread has made since the start, in bytes.

@@ -53,8 +53,8 @@ TextureStorage TextureResidency::makeRoom(const Texture& newcomer, bool canReuse
     return reusable;
 }
 
-bool TextureResidency::takeFrameWanted() {
-    return std::exchange(isFrameWanted_, false);
+FrameWanted TextureResidency::takeFrameWanted() {
+    return std::exchange(frameWanted_, {});
 }
 
 Texture* TextureResidency::findStale(Size size) const {

@@ -11,6 +11,15 @@ namespace engine {
 
 class Texture;
 
+/// What textures want of the stage: a frame, and whether it puts a picture in place, one that got its pixels
+/// back or has bands left to fill. Else it only frees bands, which changes nothing on screen.
+struct FrameWanted {
+    bool isWanted = false;
+    bool isPlacing = false;
+
+    explicit operator bool() const { return isWanted; }
+};
+
 /// The textures that hold storage, under one memory budget, in the order in which they were last drawn.
 ///
 /// A texture enters when it gets storage and leaves when it gives it up. Room for a newcomer is made by
@@ -46,9 +55,11 @@ public:
     void startFrame() { ++frame_; }
     std::size_t bytes() const { return bytes_; }
 
-    /// That the stage draws again, for a texture that got its pixels back or has bands to fill or to free.
-    void wantFrame() { isFrameWanted_ = true; }
-    bool takeFrameWanted();
+    /// That the stage draws again, for a texture that got its pixels back or has bands to fill.
+    void wantFrame() { frameWanted_ = {.isWanted = true, .isPlacing = true}; }
+    /// The same for bands to free.
+    void wantFrameToFree() { frameWanted_.isWanted = true; }
+    FrameWanted takeFrameWanted();
 
     void noteMadeInPlace(std::size_t bytes) { bytesMadeInPlace_ += bytes; }
     std::size_t bytesMadeInPlace() const { return bytesMadeInPlace_; }
@@ -59,7 +70,7 @@ private:
     std::list<Resident> byLastUse_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
-    bool isFrameWanted_ = false;
+    FrameWanted frameWanted_;
     std::size_t bytesMadeInPlace_ = 0;
 };
 

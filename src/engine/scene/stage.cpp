@@ -91,8 +91,9 @@ void Stage::run(const std::function<bool()>& handleEvents) {
 
 void Stage::update() {
     UiThread::runPosted();
-    if (Texture::takeFrameWanted()) {
+    if (const FrameWanted wanted = Texture::takeFrameWanted()) {
         requestRedraw();
+        isResponseDue_ = isResponseDue_ || wanted.isPlacing;
     }
     const double now = Clock::now();
     const double elapsed = std::clamp(now - std::exchange(lastUpdate_, now), 0.0, kLongestFrame);

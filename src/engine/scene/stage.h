@@ -60,9 +60,10 @@ public:
 
     /// While a video plays, its pictures set the pace: a change that nobody drives, such as a time text,
     /// the progress of a slider or a new subtitle line, waits for the next picture and is drawn with it,
-    /// instead of costing a frame of its own. What answers a touch (see `TouchResponse`) is drawn at the
-    /// frame interval all the same. Each `startPacing` is undone by one `stopPacing`. A source whose
-    /// pictures stall holds a change back for a quarter of a second at most.
+    /// instead of costing a frame of its own. What answers a touch (see `TouchResponse`), and a picture that
+    /// comes into place (see `Texture::takeFrameWanted`), are drawn at the frame interval all the same. Each
+    /// `startPacing` is undone by one `stopPacing`. A source whose pictures stall holds a change back for a
+    /// quarter of a second at most.
     void startPacing() { ++pacingSources_; }
     void stopPacing() { --pacingSources_; }
     /// A source that sets the pace has a new picture, to be drawn in this frame.
@@ -109,7 +110,7 @@ private:
     bool isPictureDue_ = false;
     double lastPictureAt_ = -1e9;          // by the clock
     std::optional<double> answeredTouch_;  // while a `TouchResponse` lives
-    bool isResponseDue_ = false;           // a change that answers a touch waits for no picture
+    bool isResponseDue_ = false;           // a change that answers a touch or places a picture waits for none
 };
 
 /// The size of the visible area, in points. Its lower-left corner is the origin of world space.

@@ -1,8 +1,10 @@
 #include "engine/media/video_player.h"
 
 #include "engine/actions/actions.h"
+#include "engine/graphics/picture_loading.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/engine_test.h"
@@ -246,6 +248,59 @@ TEST_F(VideoPlayerTest, WhileItPlaysWhatATouchSetsOffIsDrawnAtTheDisplaysRate) {
         setOff();
         EXPECT_NEAR(framesDrawnIn(kSlide), frames, 1) << name;
     }
+}
+
+TEST_F(VideoPlayerTest, WhileItPlaysALargePictureComesIntoPlaceAtTheDisplaysRate) {
+    constexpr Color3B kRed{255, 0, 0};
+    constexpr Vec2 kPicture{800, 360};
+    media.script.framesPerSecond = 10;
+    playFor(1);
+    Sprite* const picture = scene().addChild(Sprite::create());
+    picture->setPosition(kPicture);
+    picture->setScale(0.1F);
+    const auto awaitFilmPicture = [this] {
+        for (const std::uint64_t drawn = Stage::get().framesDrawn(); Stage::get().framesDrawn() == drawn;) {
+            advance(kFrame);
+            Stage::get().draw();
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> bringIn;  // until the picture is on its way into place
+    } cases[] = {
+        {"arriving",
+         [&] {
+             decodePicture(solidPicture(2000, 3000, kRed),
+                           [picture](DecodedPicture decoded) { picture->setTexture(decoded.texture); });
+             finishRequests();
+         }},
+        {"coming back after giving up its pixels",
+         [&] {
+             fillTheTextureBudget();
+             Stage::get().capture();  // as the film's picture would, which sets a worker to make them again
+             finishRequests();
+         }},
+    };
+    for (const auto& [name, bringIn] : cases) {
+        SCOPED_TRACE(name);
+        awaitFilmPicture();  // so that its next one is six frames away
+        bringIn();
+        const std::size_t bands = picture->texture()->bands().size();
+        const std::uint64_t before = Stage::get().framesDrawn();
+        for (std::size_t frame = 0; frame <= bands; ++frame) {
+            Stage::get().draw();
+            advance(kFrame);
+        }
+        EXPECT_EQ(Stage::get().framesDrawn() - before, bands + 1) << "a band a frame, and then the picture";
+        EXPECT_THAT(pixelAt(kPicture), IsColor(kRed));
+    }
+    EXPECT_EQ(picture->texture()->bands().size(), 0U) << "it came back whole, made on a worker";
+
+    // What nobody drives still waits for the film's pictures.
+    Label* const time = scene().addChild(Label::create("0", "", 20));
+    int ticks = 0;
+    time->schedule("time", kFrame, [&] { time->setText(std::to_string(++ticks)); });
+    EXPECT_NEAR(framesDrawnIn(1), 10, 1) << "one frame for each of the film's pictures";
 }
 
 TEST_F(VideoPlayerTest, TheListenerMayDoAwayWithTheWidget) {
