@@ -76,6 +76,10 @@ void Texture::startFrame() {
     }
 }
 
+void Texture::freeWithoutFrame() {
+    TextureBands::freeNext();
+}
+
 std::size_t Texture::residentBytes() {
     return TextureResidency::get().bytes();
 }

@@ -134,6 +134,10 @@ public:
     /// From here on, the textures drawn so far may give up their pixels.
     static void startFrame();
 
+    /// For a stage that draws no frames, as in the background, with the window's context current: frees as
+    /// much of what textures gave back as a frame would.
+    static void freeWithoutFrame();
+
     /// Whether a texture wants the stage to draw again since the last call: it got its pixels back, or has
     /// bands left to fill or to free. A picture that comes into place so wants its frame at once, also while
     /// a video sets the pace of drawing; bands to free change nothing on screen, and their frames may wait.

@@ -116,12 +116,24 @@ void TextureBands::drop() {
 
 bool TextureBands::startFrame() {
     spentInFrame = 0;
+    return freeNext();
+}
+
+bool TextureBands::freeNext() {
     freeDroppedUpTo(kFreedInFrame);
     return !dropped().empty();
 }
 
 void TextureBands::freeDropped() {
     freeDroppedUpTo(SIZE_MAX);
+}
+
+std::size_t TextureBands::bytesToFree() {
+    std::size_t bytes = 0;
+    for (const Dropped& band : dropped()) {
+        bytes += band.bytes;
+    }
+    return bytes;
 }
 
 }  // namespace engine

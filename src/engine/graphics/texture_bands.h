@@ -55,12 +55,19 @@ public:
     /// Frees what was made, in the next frames: freeing costs the driver about as much as making.
     void drop();
 
-    /// From here on, a new frame's share; frees the next of the bands dropped. Whether some are left for the
-    /// frames after.
+    /// From here on, a new frame's share; frees the next of the bands dropped (`freeNext`). Whether some are
+    /// left for the frames after.
     static bool startFrame();
+
+    /// With the context current: frees the next of the bands dropped, as many as a frame frees. Whether some
+    /// are left.
+    static bool freeNext();
 
     /// Frees every band dropped at once, for a context that closes.
     static void freeDropped();
+
+    /// Of the bands dropped that are still to be freed.
+    static std::size_t bytesToFree();
 
 private:
     std::vector<Band> bands_;

@@ -99,6 +99,9 @@ void Stage::update() {
     const double elapsed = std::clamp(now - std::exchange(lastUpdate_, now), 0.0, kLongestFrame);
     if (isAnimating_) {
         Scheduler::get().advance(static_cast<float>(elapsed));
+    } else if (window_) {
+        // No frame gives back what pictures let go of meanwhile, and the background may last for hours.
+        Texture::freeWithoutFrame();
     }
     releaseFrameObjects();
     TextureCache::get().trim();

@@ -35,7 +35,8 @@ public:
     /// In seconds.
     void setFrameInterval(double interval) { frameInterval_ = interval; }
 
-    /// While the animation is stopped no time passes and nothing is drawn, but posted tasks still run.
+    /// While the animation is stopped no time passes and nothing is drawn, but posted tasks still run, and
+    /// what pictures let go of is still freed, a frame's share in each `update`.
     void stopAnimation() { isAnimating_ = false; }
     void startAnimation();
 

@@ -520,6 +520,25 @@ TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfGivesBackItsMemoryAFewBandsAFr
     EXPECT_LT(allocatedBytes() + 28 * kMiB, before) << "32 MiB in all";
 }
 
+TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfInTheBackgroundGivesBackItsMemoryWithoutFrames) {
+    RefPtr<Texture> texture;
+    decodePicture(solidPicture(4096, 2048, kRed),
+                  [&texture](DecodedPicture picture) { texture = std::move(picture.texture); });
+    finishWork();
+    ASSERT_TRUE(texture);
+    Sprite* sprite = scene().addChild(Sprite::create(texture));
+    sprite->setScale(0.1F);
+    drawUntilSettled();
+    ASSERT_EQ(texture->bands().size(), 16U);
+
+    sprite->removeFromParent();
+    texture = nullptr;
+    Stage::get().stopAnimation();  // as the application does in the background
+    EXPECT_EQ(framesDrawnIn(1), 0);
+    EXPECT_EQ(TextureBands::bytesToFree(), 0U);
+    Stage::get().startAnimation();
+}
+
 TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) {
     const auto createTexture = [](Color4B color) {
         return Texture::fromSource([color] {
