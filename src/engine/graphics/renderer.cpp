@@ -159,8 +159,13 @@ void Renderer::drawPicture(const Transform& transform, const Rect& rect, const R
     Texture& texture = *paint.texture;
     // Only a texture that shows is asked for its pixels, and while they are being made again it shows
     // nothing rather than its empty storage.
-    if (tint.a == 0 || texture.coverage() == Texture::Coverage::Blank || !isVisible(transform, rect) ||
-        (states_.back().target.waitsForPictures ? texture.useWaitingForPixels() : texture.use()) == 0) {
+    if (tint.a == 0 || texture.coverage() == Texture::Coverage::Blank || !isVisible(transform, rect)) {
+        return;
+    }
+    if (paint.shader) {
+        texture.keepWhole();
+    }
+    if ((states_.back().target.waitsForPictures ? texture.useWaitingForPixels() : texture.use()) == 0) {
         return;
     }
     const Color4B color = paint.blend == Blend::Premultiplied ? tint.premultiplied() : tint;

@@ -67,8 +67,9 @@ public:
     Image readPixels(const Rect& area);
 
     /// `area` of the paint's texture, stretched over `rect` and tinted. The area's first row is drawn at
-    /// the top; a negative height turns it over. A picture held in bands is drawn band by band, and a shader
-    /// of the paint's own then sees each band's coordinates.
+    /// the top; a negative height turns it over. A picture held in bands is drawn band by band, unless a
+    /// shader of the paint's own draws it, which would then see each band's coordinates: that one is made
+    /// whole (`Texture::keepWhole`).
     void drawPicture(const Transform& transform, const Rect& rect, const Rect& area, Color4B tint,
                      Paint paint);
 

@@ -69,6 +69,12 @@ unsigned Texture::use() {
     return storage_.name != 0 ? storage_.name : bands().front().name;
 }
 
+void Texture::keepWhole() {
+    if (!std::exchange(isKeptWhole_, true) && !storage_.bands.isEmpty() && source_) {
+        dropStorage();
+    }
+}
+
 void Texture::startFrame() {
     TextureResidency::get().startFrame();
     if (TextureBands::startFrame()) {
@@ -100,9 +106,10 @@ void Texture::upload(Image image) {
 }
 
 /// Premultiplied `pixels` of the texture's pixel size, from a worker, for a texture that draws nothing until
-/// they are in place anyway: a large picture goes there in bands, if no worker made its storage.
+/// they are in place anyway: a large picture goes there in bands, if no worker made its storage and it is not
+/// kept whole.
 void Texture::placeArrived(Image pixels) {
-    if (!TextureBands::suits(pixelSize())) {
+    if (isKeptWhole_ || !TextureBands::suits(pixelSize())) {
         createStorage(pixels.pixels().data());
         letGoOf(std::move(pixels));
         return;

@@ -127,6 +127,11 @@ public:
     /// until the texture is next used.
     std::span<const TextureBands::Band> bands() const { return storage_.bands.bands(); }
 
+    /// Holds the picture whole from now on, for a shader that sees the coordinates of what it samples, which
+    /// in bands would be each band's. One in bands gives them up and is made again whole, a frame or more
+    /// later, as one that gave up its pixels is; one that cannot make its pixels again stays in bands.
+    void keepWhole();
+
     /// As `use`, but with the pixels in place also when they were given up: a worker makes them again while
     /// the caller waits. For what is drawn once, as a snapshot is, which no later frame mends.
     unsigned useWaitingForPixels();
@@ -176,6 +181,7 @@ private:
     Source source_;
     Rebuild rebuild_ = Rebuild::OnWorker;
     bool isRebuilding_ = false;
+    bool isKeptWhole_ = false;
     std::shared_ptr<const std::string> encoded_;
     TextureStorage storage_;         // none while the pixels are given up
     std::optional<Image> unplaced_;  // pixels still to go into bands

@@ -539,6 +539,42 @@ TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfInTheBackgroundGivesBackItsMem
     Stage::get().startAnimation();
 }
 
+TEST_F(PicturesTest, ALargeOneInBandsLooksThroughAShaderOfItsOwnAsIfMadeWhole) {
+    constexpr int kWidth = 2048;
+    constexpr int kHeight = 1024;
+    // The picture inside the ellipse inscribed in it: only the picture's own coordinates find its edge.
+    const RefPtr<ShaderProgram> inscribed = ShaderProgram::compile(R"(
+precision highp float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    vec2 fromMiddle = v_texCoord - 0.5;
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color * step(dot(fromMiddle, fromMiddle), 0.25);
+})");
+    ASSERT_TRUE(inscribed);
+    scene().addChild(ColorLayer::create(kWhite));
+    Sprite* sprite = scene().addChild(Sprite::create());
+    sprite->setShader(inscribed);
+    sprite->setScale(0.5F);
+    sprite->setPosition(visibleSize().center());
+    sprite->setTexture(Texture::fromSource([] { return halvedPicture(kWidth, kHeight); }));
+    ASSERT_TRUE(sprite->texture()->bands().empty());
+    const Image whole = Stage::get().capture();
+
+    RefPtr<Texture> arrived;
+    decodePicture(halvedPicture(kWidth, kHeight).encode(Image::Format::Png),
+                  [&arrived](DecodedPicture picture) { arrived = std::move(picture.texture); });
+    finishWork();
+    ASSERT_FALSE(arrived->bands().empty()) << "it arrived to go into bands";
+    sprite->setTexture(arrived);
+    drawUntilSettled();
+    finishWork();
+    drawUntilSettled();
+    EXPECT_EQ(largestDifference(Stage::get().capture(), whole), 0);
+    screenshot("picture-through-a-shader");
+}
+
 TEST_F(PicturesTest, ATextureThatTakesOverTheStorageOfAnotherShowsItsOwnPixels) {
     const auto createTexture = [](Color4B color) {
         return Texture::fromSource([color] {
