@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "account/feedback_queue.h"
 #include "account/feedback_scene.h"
 #include "controller/model.h"
@@ -26,6 +29,16 @@ constexpr char kTimestamp[] = "get_dict_ts.php";
 constexpr char kServerInfo[] = "api/server.php";
 constexpr char kCatalogue[] = "getList";
 constexpr char kFeedback[] = "feedback.php";
+
+/// The id of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
 
 std::string feedbackTextOf(const test::ReceivedRequest& upload) {
     const auto text = std::ranges::find(upload.parts, "text", &test::FormPart::name);
@@ -136,10 +149,16 @@ TEST_F(ApplicationTest, TheStartClearsWhatKilledWritesLeftAndOnlyThat) {
     const auto age = [](const std::string& name, std::chrono::seconds seconds) {
         fs::last_write_time(dataPath(name), fs::file_time_type::clock::now() - seconds);
     };
-    const std::vector<std::string> kept = {"previews_cache", "pics_cache/123", "dictionary/12/dictionary",
-                                           ".unfinished-fresh1", "pics_cache/.unfinished"};
+    // Another instance that runs on the same folder keeps downloads of its own there; this one's process id
+    // was an earlier run's.
+    const std::string ofAnotherInstance = "kept_downloads/" + std::to_string(getppid()) + "-1";
+    const std::vector<std::string> kept = {"previews_cache",           "pics_cache/123",
+                                           "dictionary/12/dictionary", ".unfinished-fresh1",
+                                           "pics_cache/.unfinished",   ofAnotherInstance};
     const std::vector<std::string> leftovers = {".unfinished-Ab3xYz", "pics_cache/.unfinished-000001",
-                                                "dictionary/12/.unfinished-q9Q9q9", "kept_downloads/4242-1"};
+                                                "dictionary/12/.unfinished-q9Q9q9",
+                                                "kept_downloads/" + std::to_string(endedProcess()) + "-1",
+                                                "kept_downloads/" + std::to_string(getpid()) + "-2"};
     ASSERT_TRUE(files::createDirectory(dataPath("pics_cache")) &&
                 files::createDirectory(dataPath("dictionary/12")) &&
                 files::createDirectory(dataPath("kept_downloads")));

@@ -1,8 +1,11 @@
 #include "engine/graphics/kept_downloads.h"
 
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/base/hash.h"
@@ -49,6 +52,18 @@ std::string newName() {
     return std::to_string(getpid()) + "-" + std::to_string(++count);
 }
 
+/// Whether the file named so belongs to another run that still goes on, on the same directory. This one has
+/// kept nothing yet when it looks, so a file with its own process id is an earlier run's.
+bool isOfAnotherLiveRun(const std::string& name) {
+    pid_t owner = 0;
+    const char* const end = name.data() + name.size();
+    const auto [idEnd, error] = std::from_chars(name.data(), end, owner);
+    if (error != std::errc() || idEnd == end || *idEnd != '-' || owner <= 0 || owner == getpid()) {
+        return false;
+    }
+    return kill(owner, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 std::string folder() {
@@ -76,7 +91,8 @@ std::size_t bytesOnDisk() {
 void removeLeftovers() {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), ignored)) {
-        if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
+        if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored) &&
+            !isOfAnotherLiveRun(entry.path().filename())) {
             files::remove(entry.path());
         }
     }

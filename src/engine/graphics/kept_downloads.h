@@ -8,8 +8,9 @@
 
 /// The bytes that pictures were downloaded as, each in a file of its own, for textures that nothing else
 /// gives back exactly (such as one whose stored copy is a JPEG, which has no alpha and loses detail), so that
-/// they need not keep the bytes in memory. The files belong to this run alone: each goes with the last copy
-/// of its source, and the next start deletes whatever a kill left.
+/// they need not keep the bytes in memory. The files belong to the run that kept them: each goes with the
+/// last copy of its source, and a later start deletes whatever a killed run left, but not what another run
+/// that still goes on the same directory keeps.
 namespace engine::kept_downloads {
 
 /// Of the files together, beyond which a texture keeps its bytes in memory as before.
@@ -26,7 +27,7 @@ std::optional<Texture::Source> keep(const std::string& folder, const std::string
 /// Of the files that sources need now.
 std::size_t bytesOnDisk();
 
-/// For the start, before any picture: what an earlier run kept serves no texture any more.
+/// For the start, before any picture: what a run that has ended kept serves no texture any more.
 void removeLeftovers();
 
 }  // namespace engine::kept_downloads
