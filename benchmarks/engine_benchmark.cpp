@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
+#include "engine/graphics/picture_loading.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
+#include "figures.h"
 #include "stage_setup.h"
 
 namespace bench {
@@ -110,6 +114,78 @@ void MemoryOfManyPictures(benchmark::State& state) {
     }
 }
 BENCHMARK(MemoryOfManyPictures)->Unit(benchmark::kMillisecond);
+
+/// Sets the pace of drawing as a film of ten pictures a second does, through the stage as a video does, and
+/// draws nothing itself.
+class FilmPictures : public Node {
+protected:
+    void onEnter() override {
+        Stage::get().startPacing();
+        schedule("picture", 0.1, [] { Stage::get().requestPacedRedraw(); });
+    }
+    void onExit() override { Stage::get().stopPacing(); }
+};
+
+/// A still of 2,000 × 3,000 pixels, as a poster or an episode's picture may be.
+std::string largeStill() {
+    Image image(2000, 3000);
+    for (int y = 0; y < image.height(); ++y) {
+        std::ranges::fill(image.row(y), Color4B{static_cast<std::uint8_t>(y / 12), 90, 160, 255});
+    }
+    return image.encode(Image::Format::Jpeg);
+}
+
+/// In milliseconds, from the picture's arrival from a worker to the first frame that draws it, while the
+/// stage runs frames as it does on a screen. Nothing else in the scene draws.
+double millisecondsUntilDrawn(Node& scene, const std::string& picture) {
+    Sprite* const shown = scene.addChild(Sprite::create());
+    shown->setScale(0.1F);
+    shown->setPosition(visibleSize().center());
+    double arrivedAt = 0;
+    std::uint64_t drawCallsBefore = 0;
+    decodePicture(picture, [&](DecodedPicture decoded) {
+        shown->setTexture(decoded.texture);
+        arrivedAt = secondsOn(CLOCK_MONOTONIC);
+        drawCallsBefore = Renderer::get().drawCalls();
+    });
+    double drawnAt = 0;
+    Stage::get().run([&] {
+        if (arrivedAt > 0 && Renderer::get().drawCalls() != drawCallsBefore) {
+            drawnAt = secondsOn(CLOCK_MONOTONIC);
+        }
+        return drawnAt == 0;
+    });
+    shown->removeFromParent();
+    // Frames until the picture's bands are given back, so that the next one finds things as this one did.
+    Stage::get().run([] { return TextureBands::bytesToFree() > 0 || Stage::get().needsRedraw(); });
+    return 1000 * (drawnAt - arrivedAt);
+}
+
+/// How long a large picture that arrives takes to show while a film plays, and with no film. The first
+/// showing of each warms the driver up.
+void UntilALargePictureIsDrawnWhileAFilmPlays(benchmark::State& state) {
+    constexpr int kRounds = 5;
+    Node& scene = emptyScene();
+    const std::string picture = largeStill();
+    std::vector<double> withFilm;
+    std::vector<double> withoutFilm;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int round = 0; round <= kRounds; ++round) {
+            withoutFilm.push_back(millisecondsUntilDrawn(scene, picture));
+            Node* film = scene.addChild(make<FilmPictures>());
+            withFilm.push_back(millisecondsUntilDrawn(scene, picture));
+            film->removeFromParent();
+        }
+    }
+    const auto median = [](std::vector<double> times) {
+        times.erase(times.begin());
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+    state.counters["film_ms"] = median(withFilm);
+    state.counters["no_film_ms"] = median(withoutFilm);
+}
+BENCHMARK(UntilALargePictureIsDrawnWhileAFilmPlays)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench
