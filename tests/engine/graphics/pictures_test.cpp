@@ -28,8 +28,6 @@ using namespace testing;
 constexpr Color3B kRed{255, 0, 0};
 constexpr Color3B kBlue{0, 0, 255};
 
-using PicturesTest = EngineTest;
-
 /// The largest difference of a channel between pixels as they look, so that the colour of a fully
 /// transparent pixel does not count. -1 for pictures of different sizes.
 int largestDifference(const Image& one, const Image& other) {
@@ -101,6 +99,27 @@ Image snapshot(const Node& node, int side) {
     target->end();
     return target->toImage();
 }
+
+class PicturesTest : public EngineTest {
+protected:
+    /// The texture of a picture that arrives from a worker, as a download does: a large one goes into bands.
+    RefPtr<Texture> arrive(std::string bytes) {
+        RefPtr<Texture> texture;
+        decodePicture(std::move(bytes),
+                      [&texture](DecodedPicture picture) { texture = std::move(picture.texture); });
+        finishWork();
+        return texture;
+    }
+
+    /// A red picture of 4096 × 2048 that arrived, shown at a tenth of its size at (50, 50) once it is all in.
+    Sprite* showLargeArrival() {
+        Sprite* sprite = scene().addChild(Sprite::create(arrive(solidPicture(4096, 2048, kRed))));
+        sprite->setScale(0.1F);
+        sprite->setPosition({50, 50});
+        drawUntilSettled();
+        return sprite;
+    }
+};
 
 TEST_F(PicturesTest, AreSavedInTheFormatOfTheirExtension) {
     const Image image = *Image::decode(solidPicture(8, 4, {200, 100, 50, 128}));
@@ -484,25 +503,16 @@ TEST_F(PicturesTest, ALargeOneJustDrawnGivesBackItsMemoryAsItGoesAndNotAtTheNext
 
 TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfGivesBackItsMemoryAFewBandsAFrame) {
     constexpr std::size_t kMiB = std::size_t{1} << 20;
-    RefPtr<Texture> texture;
-    decodePicture(solidPicture(4096, 2048, kRed),
-                  [&texture](DecodedPicture picture) { texture = std::move(picture.texture); });
-    finishWork();
-    ASSERT_TRUE(texture);
-    Sprite* sprite = scene().addChild(Sprite::create(texture));
-    sprite->setScale(0.1F);
-    sprite->setPosition({50, 50});
-    drawUntilSettled();
+    Sprite* sprite = showLargeArrival();
     ASSERT_THAT(pixelAt({50, 50}), IsColor(kRed));
-    ASSERT_EQ(texture->bands().size(), 16U);
+    ASSERT_EQ(sprite->texture()->bands().size(), 16U);
     std::vector<unsigned> names;
-    std::ranges::transform(texture->bands(), std::back_inserter(names), &TextureBands::Band::name);
+    std::ranges::transform(sprite->texture()->bands(), std::back_inserter(names), &TextureBands::Band::name);
     finishWork();
     const std::size_t before = allocatedBytes();
 
-    sprite->removeFromParent();
-    texture = nullptr;
-    releaseFrameObjects();  // as the frame that removed it ends
+    sprite->removeFromParent();  // and with it the last hold on its texture
+    releaseFrameObjects();       // as the frame that removed it ends
     EXPECT_GT(allocatedBytes() + kMiB, before) << "nothing in the frame that let go of it";
     Stage::get().capture();
     const std::size_t freedInAFrame = before - std::min(before, allocatedBytes());
@@ -521,18 +531,10 @@ TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfGivesBackItsMemoryAFewBandsAFr
 }
 
 TEST_F(PicturesTest, ALargeOneInBandsThatIsLetGoOfInTheBackgroundGivesBackItsMemoryWithoutFrames) {
-    RefPtr<Texture> texture;
-    decodePicture(solidPicture(4096, 2048, kRed),
-                  [&texture](DecodedPicture picture) { texture = std::move(picture.texture); });
-    finishWork();
-    ASSERT_TRUE(texture);
-    Sprite* sprite = scene().addChild(Sprite::create(texture));
-    sprite->setScale(0.1F);
-    drawUntilSettled();
-    ASSERT_EQ(texture->bands().size(), 16U);
+    Sprite* sprite = showLargeArrival();
+    ASSERT_EQ(sprite->texture()->bands().size(), 16U);
 
     sprite->removeFromParent();
-    texture = nullptr;
     Stage::get().stopAnimation();  // as the application does in the background
     EXPECT_EQ(framesDrawnIn(1), 0);
     EXPECT_EQ(TextureBands::bytesToFree(), 0U);
@@ -562,10 +564,7 @@ void main() {
     ASSERT_TRUE(sprite->texture()->bands().empty());
     const Image whole = Stage::get().capture();
 
-    RefPtr<Texture> arrived;
-    decodePicture(halvedPicture(kWidth, kHeight).encode(Image::Format::Png),
-                  [&arrived](DecodedPicture picture) { arrived = std::move(picture.texture); });
-    finishWork();
+    const RefPtr<Texture> arrived = arrive(halvedPicture(kWidth, kHeight).encode(Image::Format::Png));
     ASSERT_FALSE(arrived->bands().empty()) << "it arrived to go into bands";
     sprite->setTexture(arrived);
     drawUntilSettled();
