@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
+#include "engine/graphics/driver_warm_up.h"
 #include "engine/graphics/texture_bands.h"
 
 namespace engine {
@@ -89,7 +91,13 @@ std::unique_ptr<Window> Window::open(const std::string& title) {
 }
 
 Window::Window(SDL_Window* window, void* context, Size visibleSize)
-    : window_(window), context_(context), visibleSize_(visibleSize), uploads_(UploadContext::open()) {}
+    : window_(window), context_(context), visibleSize_(visibleSize), uploads_(UploadContext::open()) {
+    // The renderer belongs to the first window's context, as a process keeps its first window.
+    static bool isWarmedUp = false;
+    if (!std::exchange(isWarmedUp, true)) {
+        warmUpPictureDrawing();
+    }
+}
 
 Window::~Window() {
     TextureBands::freeDropped();  // their names mean nothing to the next context

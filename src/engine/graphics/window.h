@@ -22,7 +22,8 @@ struct SurfaceAttributes {
 };
 
 /// The window with its OpenGL ES context, and the context in which workers make large textures. A process
-/// opens one and keeps it.
+/// opens one and keeps it; the first has the driver build its code for drawing pictures before any frame
+/// (`warmUpPictureDrawing`).
 class Window {
 public:
     struct Options {
