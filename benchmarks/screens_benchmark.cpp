@@ -238,14 +238,6 @@ std::string smoothPicture(int side) {
     return image.encode(Image::Format::Png);
 }
 
-/// The driver builds its code for a kind of drawing when it first sees it, which is no picture's doing.
-void warmUpDriver(Node& scene, RenderTexture& target) {
-    Sprite* warmUp = scene.addChild(Sprite::create(Texture::fromEncoded(noisyPicture(64))));
-    warmUp->setScale(0.5F);
-    timeFrameInto(target, [] {});
-    warmUp->removeFromParent();
-}
-
 /// An episode's thumbnail of 4,096 × 4,096 pixels comes from the server and is stored, and then comes from
 /// the disk, while frames follow one another as on a screen: a smooth picture for 0, a noisy one for 1. The
 /// budget is 8 ms for the longest frame.
@@ -265,8 +257,6 @@ void FrameWhileALargePictureArrives(benchmark::State& state) {
     const std::string url = site.staticUrl() + "/large.png";
     Node& scene = emptyScene();
     const RefPtr<RenderTexture> target = screenStandIn();
-
-    warmUpDriver(scene, *target);
 
     std::vector<FrameTime> frames;
     const auto showPicture = [&] {
@@ -322,7 +312,6 @@ void FrameWhileAStoredPosterIsReadBack(benchmark::State& state) {
     files::write(ImageCache::getImagePath(url), smoothPicture(4096));
     Node& scene = emptyScene();
     const RefPtr<RenderTexture> target = screenStandIn();
-    warmUpDriver(scene, *target);
     std::vector<FrameTime> frames;
     for ([[maybe_unused]] auto _ : state) {
         SpriteUrl* picture = nullptr;
