@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -73,11 +74,20 @@ FrameTime timeFrameInto(RenderTexture& target, const std::function<void()>& inpu
 class OpenCatalogue {
 public:
     /// `hook` stands in front of the server from the first request on.
-    explicit OpenCatalogue(int titleCount, sample_server::Server::Hook hook = {})
-        : site_({.titleCount = titleCount}) {
+    /// `keptDirectory`, if given, is the data directory instead, which outlives the catalogue for the next
+    /// run to find, with the server's port, on which the next run listens too: the stored pictures go by
+    /// address.
+    explicit OpenCatalogue(int titleCount, sample_server::Server::Hook hook = {},
+                           std::string keptDirectory = {})
+        : directory_(keptDirectory.empty() ? temporaryDirectory() : keptDirectory),
+          isKept_(!keptDirectory.empty()),
+          site_({.port = keptPort(), .titleCount = titleCount}) {
         site_.setHook(std::move(hook));
+        if (isKept_) {
+            std::ofstream(directory_ + "/port") << site_.port();
+        }
         setenv("no_proxy", "*", 1);
-        files::setWritableDirectory(mkdtemp(directory_.data()));
+        files::setWritableDirectory(directory_);
         setDeployment({.apiUrl = site_.apiUrl(), .staticUrl = site_.staticUrl()});
         VelunarApiManager::getInstance()->initManager();
         VelunarApiManager::getInstance()->current_filter.double_subs = false;
@@ -94,7 +104,9 @@ public:
         finishWork();
         SceneManager::popScene();
         emptyScene();
-        std::filesystem::remove_all(directory_);
+        if (!isKept_) {
+            std::filesystem::remove_all(directory_);
+        }
     }
 
     static TitleGrid& grid() {
@@ -112,18 +124,39 @@ public:
     }
 
 private:
-    std::string directory_ = std::filesystem::temp_directory_path() / "velunar-benchmark-XXXXXX";
+    static std::string temporaryDirectory() {
+        std::string directory = std::filesystem::temp_directory_path() / "velunar-benchmark-XXXXXX";
+        return mkdtemp(directory.data());
+    }
+
+    int keptPort() const {
+        int port = 0;
+        if (isKept_) {
+            std::filesystem::create_directories(directory_);
+            std::ifstream(directory_ + "/port") >> port;
+        }
+        return port;
+    }
+
+    std::string directory_;
+    bool isKept_;
     sample_server::Server site_;
     RefPtr<RenderTexture> target_;
 };
 
-double residentMegabytes() {
+/// Of the process's memory: "VmRSS:" for what it holds now, "VmHWM:" for the most that it held.
+double residentMegabytes(const char* key = "VmRSS:") {
     std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key && key != "VmRSS:";) {
+    for (std::string word; status >> word && word != key;) {
     }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+/// From here on, the most that the process holds counts afresh.
+void forgetMostResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void reportPercentiles(benchmark::State& state, std::vector<FrameTime> frames) {
@@ -180,23 +213,42 @@ std::string largePoster() {
     return image.encode(Image::Format::Jpeg);
 }
 
-/// The same scroll through 100 titles whose posters are 2,000 × 3,000 pixels each, and then frames until
-/// every poster is shown and stored. The budget is 500 MB.
-void ScrollThroughLargePosters(benchmark::State& state) {
-    constexpr int kTitleCount = 100;
-    const std::string poster = largePoster();
-    OpenCatalogue catalogue(kTitleCount, [&poster](const sample_server::Request& request,
-                                                   const std::function<sample_server::Reply()>& answer) {
-        return request.path.ends_with("poster_orig.jpg")
-                   ? sample_server::Reply{.body = poster, .contentType = "image/jpeg"}
-                   : answer();
-    });
+/// The same scroll through the titles, to the end, and then frames until every poster is shown and stored:
+/// the server's own posters of 300 × 450 pixels, or photographs' of 2,000 × 3,000 (`largePoster`) in their
+/// place. Arguments: the number of titles; 1 for the large posters; 1 to read back from the disk what the
+/// run before stored in VELUNAR_BENCH_DATA, which the run that stores keeps there. The budget for 100 large
+/// posters is 500 MB; 60 large ones are to take at most 128 MB of textures and 64 MB of pixel work more than
+/// small ones, arriving as well as read back.
+void ScrollThroughPosters(benchmark::State& state) {
+    const auto titleCount = static_cast<int>(state.range(0));
+    const bool isLarge = state.range(1) == 1;
+    const bool isStored = state.range(2) == 1;
+    const char* kept = std::getenv("VELUNAR_BENCH_DATA");
+    if (isStored && (!kept || !std::filesystem::exists(std::filesystem::path(kept) / "image_cache"))) {
+        state.SkipWithError("VELUNAR_BENCH_DATA holds no posters that a run before stored");
+        return;
+    }
+    const std::string poster = isLarge ? largePoster() : std::string();
+    forgetMostResident();  // the making of the poster
+    OpenCatalogue catalogue(
+        titleCount,
+        [&poster, isStored](const sample_server::Request& request,
+                            const std::function<sample_server::Reply()>& answer) {
+            if (!request.path.ends_with("poster_orig.jpg")) {
+                return answer();
+            }
+            if (isStored) {
+                std::fprintf(stderr, "a stored poster was downloaded: %s\n", request.path.c_str());
+            }
+            return poster.empty() ? answer()
+                                  : sample_server::Reply{.body = poster, .contentType = "image/jpeg"};
+        },
+        kept ? kept : "");
     TitleGrid& grid = OpenCatalogue::grid();
-    double mostMegabytes = 0;
+    const double megabytesAtFirst = residentMegabytes();
     for ([[maybe_unused]] auto _ : state) {
-        while (std::ssize(grid.children()) < kTitleCount) {
+        while (std::ssize(grid.children()) < titleCount) {
             catalogue.timeFrame([&] { grid.scrollChildren(0, grid.height() / 3); });
-            mostMegabytes = std::max(mostMegabytes, residentMegabytes());
             if (!HttpClient::getInstance()->isIdle()) {
                 UiThread::waitForTask(16ms);
             }
@@ -204,14 +256,21 @@ void ScrollThroughLargePosters(benchmark::State& state) {
         while (!HttpClient::getInstance()->isIdle() || !Workers::isIdle()) {
             catalogue.timeFrame([] {});
             UiThread::waitForTask(16ms);
-            mostMegabytes = std::max(mostMegabytes, residentMegabytes());
         }
     }
+    state.counters["first_MB"] = megabytesAtFirst;
     state.counters["last_MB"] = residentMegabytes();
     state.counters["poster_MB"] = static_cast<double>(poster.size()) / (1 << 20);
-    state.counters["most_MB"] = mostMegabytes;
+    state.counters["most_MB"] = residentMegabytes("VmHWM:");
 }
-BENCHMARK(ScrollThroughLargePosters)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ScrollThroughPosters)
+    ->Args({100, 1, 0})
+    ->Args({60, 0, 0})
+    ->Args({60, 0, 1})
+    ->Args({60, 1, 0})
+    ->Args({60, 1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// As little compressible as a photograph's noise: at the largest side that the decoder takes, some 50 MB.
 std::string noisyPicture(int side) {
@@ -238,23 +297,41 @@ std::string smoothPicture(int side) {
     return image.encode(Image::Format::Png);
 }
 
+/// A server of pictures by path, and an empty data directory, for as long as it lives.
+class PictureSite {
+public:
+    explicit PictureSite(std::map<std::string, std::string> pictures)
+        : pictures_(std::move(pictures)), site_({}) {
+        site_.setHook([this](const sample_server::Request& request,
+                             const std::function<sample_server::Reply()>& answer) {
+            const auto picture = pictures_.find(request.path);
+            return picture != pictures_.end()
+                       ? sample_server::Reply{.body = picture->second, .contentType = "image/png"}
+                       : answer();
+        });
+        setenv("no_proxy", "*", 1);
+        files::setWritableDirectory(mkdtemp(directory_.data()));
+    }
+    PictureSite(const PictureSite&) = delete;
+    PictureSite& operator=(const PictureSite&) = delete;
+    ~PictureSite() { std::filesystem::remove_all(directory_); }
+
+    std::string url(const std::string& path) const { return site_.staticUrl() + path; }
+
+private:
+    const std::map<std::string, std::string> pictures_;
+    std::string directory_ = std::filesystem::temp_directory_path() / "velunar-benchmark-XXXXXX";
+    sample_server::Server site_;
+};
+
 /// An episode's thumbnail of 4,096 × 4,096 pixels comes from the server and is stored, and then comes from
 /// the disk, while frames follow one another as on a screen: a smooth picture for 0, a noisy one for 1. The
 /// budget is 8 ms for the longest frame.
 void FrameWhileALargePictureArrives(benchmark::State& state) {
     constexpr int kSide = 4096;
     const std::string picture = state.range(0) == 0 ? smoothPicture(kSide) : noisyPicture(kSide);
-    sample_server::Server site({});
-    site.setHook(
-        [&](const sample_server::Request& request, const std::function<sample_server::Reply()>& answer) {
-            return request.path == "/large.png"
-                       ? sample_server::Reply{.body = picture, .contentType = "image/png"}
-                       : answer();
-        });
-    setenv("no_proxy", "*", 1);
-    std::string directory = std::filesystem::temp_directory_path() / "velunar-benchmark-XXXXXX";
-    files::setWritableDirectory(mkdtemp(directory.data()));
-    const std::string url = site.staticUrl() + "/large.png";
+    PictureSite site({{"/large.png", picture}});
+    const std::string url = site.url("/large.png");
     Node& scene = emptyScene();
     const RefPtr<RenderTexture> target = screenStandIn();
 
@@ -276,13 +353,46 @@ void FrameWhileALargePictureArrives(benchmark::State& state) {
         TextureCache::get().remove(url);
         showPicture();  // from the disk
     }
-    std::filesystem::remove_all(directory);
     state.counters["bytes_MB"] = static_cast<double>(picture.size()) / (1 << 20);
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["longest_ms"] = std::ranges::max(frames, {}, &FrameTime::wall).wall;
     state.counters["longest_cpu_ms"] = std::ranges::max(frames, {}, &FrameTime::processor).processor;
 }
 BENCHMARK(FrameWhileALargePictureArrives)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// From asking for a picture of 40 × 40 pixels at a stored address to the frame that shows it, in
+/// milliseconds, with frames following one another as on a screen: alone for 0, and for 1 while a noisy
+/// picture of 4,096 × 4,096 pixels that has just been shown is being stored.
+void SmallPictureWhileALargeOneIsStored(benchmark::State& state) {
+    const bool isAnotherStored = state.range(0) == 1;
+    PictureSite site({{"/large.png", isAnotherStored ? noisyPicture(4096) : std::string()},
+                      {"/small.png", smoothPicture(40)}});
+    Node& scene = emptyScene();
+    const RefPtr<RenderTexture> target = screenStandIn();
+    warmUpDriver(scene, *target);
+    const auto show = [&](const std::string& path, Size place) {
+        Node* placeholder = scene.addChild(NodeUtils::getSpriteFromURL(site.url(path), place));
+        while (!placeholder->childByName("downloaded_sprite")) {
+            timeFrameInto(*target, [] {});
+            UiThread::waitForTask(16ms);
+        }
+    };
+    double delay = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        if (isAnotherStored) {
+            show("/large.png", {100, 100});
+        }
+        const double start = millisecondsOn(CLOCK_MONOTONIC);
+        show("/small.png", {40, 40});
+        delay = millisecondsOn(CLOCK_MONOTONIC) - start;
+        while (!Workers::isIdle()) {
+            UiThread::waitForTask(16ms);
+            Stage::get().update();
+        }
+    }
+    state.counters["delay_ms"] = delay;
+}
+BENCHMARK(SmallPictureWhileALargeOneIsStored)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Gives the frames on the UI thread from the one that `start` changes to the first after which `isDone`
 /// holds and no worker is busy, as on a screen.
