@@ -61,21 +61,25 @@ void ImageCache::saveImage(const std::string& url, Texture* texture, const std::
     // A JPEG would give the poster back changed, so a poster rebuilds from a PNG only, or from its download.
     const bool isWhole = texture->pixelSize() == texture->size();
     const bool rebuildsFromFile = format == Image::Format::Png && isWhole;
+    // The file is re-encoded from the download, a few rows at a time, if there is one.
+    std::shared_ptr<const std::string> encoded = downloaded;
     if (rebuildsFromFile || !isWhole || (downloaded && texture->keptBytes() != downloaded->size())) {
         downloaded = nullptr;
     }
-    UiThread::post(
-        [path, format, rebuildsFromFile, downloaded = std::move(downloaded), held = RefPtr(texture)] {
-            // From then on a file gives the poster back, and the downloaded bytes can leave memory.
-            storePictureOf(*held,
-                           {.pixels = pixelsOf(*held),
-                            .format = format,
-                            .folder = folderPath(),
-                            .path = path,
-                            .download = downloaded,
-                            .pixelBytes = std::size_t{4} * held->width() * held->height()},
-                           rebuildsFromFile);
-        });
+    UiThread::post([path, format, rebuildsFromFile, encoded = std::move(encoded),
+                    downloaded = std::move(downloaded), held = RefPtr(texture)] {
+        // From then on a file gives the poster back, and the downloaded bytes can leave memory.
+        storePictureOf(*held,
+                       {.encoded = encoded,
+                        .pixels = encoded ? nullptr : pixelsOf(*held),
+                        .format = format,
+                        .keepsAlpha = true,
+                        .folder = folderPath(),
+                        .path = path,
+                        .download = downloaded,
+                        .pixelBytes = std::size_t{4} * held->width() * held->height()},
+                       rebuildsFromFile);
+    });
 }
 
 }  // namespace velunar

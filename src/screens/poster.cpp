@@ -75,7 +75,7 @@ void Poster::readStored(SpriteUrl* sprite) {
 void Poster::download(SpriteUrl* sprite) {
     // Posters arrive several to a frame while the user scrolls, so a worker decodes them.
     fetchPicture(
-        url_, kPictureTimeoutSeconds, {Image::kMaxSide, Image::kMaxSide}, false,
+        url_, kPictureTimeoutSeconds, {Image::kMaxSide, Image::kMaxSide},
         // The picture is the poster's child, but whoever holds the poster may take it away meanwhile.
         whileAlive(this, [this, picture = WeakPtr(sprite)](FetchedPicture fetched) {
             const RefPtr<SpriteUrl> sprite = picture.lock();

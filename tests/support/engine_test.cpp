@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <ranges>
+
+#include <malloc.h>
 
 #include "engine/base/clock.h"
 #include "engine/bridge/platform.h"
@@ -231,6 +234,31 @@ std::string solidPicture(int width, int height, Color4B color, Image::Format for
     Image image(width, height);
     std::ranges::fill(image.pixels(), color);
     return image.encode(format);
+}
+
+std::string noisyPicture(int width, int height, int levels) {
+    Image image(width, height);
+    std::mt19937 noise(width);
+    std::uniform_int_distribution<int> level(0, levels - 1);
+    const int step = 255 / std::max(levels - 1, 1);
+    const auto channel = [&] { return static_cast<std::uint8_t>(level(noise) * step); };
+    for (Color4B& pixel : image.pixels()) {
+        pixel = {channel(), channel(), channel(), 255};
+    }
+    return image.encode(Image::Format::Png);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+std::size_t allocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();  // which takes over the library's allocation
+#else
+    const auto usage = mallinfo2();
+    return usage.uordblks + usage.hblkhd;
+#endif
 }
 
 void fillTheTextureBudget() {

@@ -117,6 +117,13 @@ private:
 std::string solidPicture(int width, int height, engine::Color4B color,
                          engine::Image::Format format = engine::Image::Format::Png);
 
+/// An encoded picture of random colours, each channel of `levels` from 1 to 256, which a PNG compresses
+/// little: some 50 MB at 4,096 × 4,096 pixels of 256 levels, which take seconds to encode.
+std::string noisyPicture(int width, int height, int levels = 256);
+
+/// What the C library has handed out of its memory and not had back, in bytes.
+std::size_t allocatedBytes();
+
 /// Makes every texture that is not drawn in this frame give up its pixels, as many other pictures would.
 void fillTheTextureBudget();
 

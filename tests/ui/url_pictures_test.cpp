@@ -141,6 +141,39 @@ TEST_F(UrlPictureTest, WorkersDecodeAndStoreADownloadAndMemoryKeepsItAtTheSizeIt
     EXPECT_THAT(server.requests(), SizeIs(1));
 }
 
+TEST_F(UrlPictureTest, LargePicturesThatWaitToBeStoredHoldNoCopiesOfTheirPixels) {
+    constexpr int kSide = 4096;
+    constexpr std::size_t kPixelBytes = std::size_t{4} * kSide * kSide;
+    constexpr int kPictures = 8;
+    server.reply(".png", solidPicture(kSide, kSide, kRed));
+    const std::size_t before = allocatedBytes();
+    for (int index = 0; index < kPictures; ++index) {
+        show("still" + std::to_string(index) + ".png");
+    }
+    runUntil([this] { return picturesShown == kPictures; });
+    EXPECT_LT(allocatedBytes(), before + 2 * kPixelBytes) << "in places of 100 x 100 points";
+
+    finishWork();
+    ASSERT_THAT(cacheFiles(), SizeIs(kPictures));
+    const std::optional<Image> stored = Image::decode(*files::read(cacheFiles().front()));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at(kSide - 1, kSide - 1), Color4B(kRed));
+}
+
+TEST_F(UrlPictureTest, ASmallPictureShowsWhileLargeOnesAreBeingStored) {
+    server.reply("large", noisyPicture(4096, 4096, 4));
+    server.reply("small.png", solidPicture(40, 40, kBlue));
+    show("large1.png");
+    show("large2.png");
+    runUntil([this] { return picturesShown == 2; });
+    show("small.png");
+    runUntil([this] { return picturesShown == 3; });
+    EXPECT_THAT(cacheFiles(), IsEmpty()) << "the small one waited for a large one to be stored";
+
+    finishWork();
+    EXPECT_THAT(cacheFiles(), SizeIs(3));
+}
+
 TEST_F(UrlPictureTest, AWorkerReadsThePictureFromTheDiskAgainForALargerPlace) {
     server.reply("still.png", solidPicture(400, 300, kRed));
     downloadInEarlierRun("still.png");

@@ -1,5 +1,6 @@
 #include "engine/base/workers.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -20,11 +21,13 @@
 namespace engine {
 namespace {
 
+struct Turns;
+
 struct Job {
     std::function<void()> onDone;
     std::jthread thread;
     std::size_t inTurnBytes = 0;  // of work that took its turn
-    bool isInTurn = false;
+    Turns* turns = nullptr;       // that it took its turn among
 };
 
 /// Work that waits for its turn, with the id of its job.
@@ -34,14 +37,21 @@ struct Waiting {
     std::size_t bytes;
 };
 
+/// Work that takes turns by its bytes, one kind of it.
+struct Turns {
+    std::deque<Waiting> waiting;
+    // Of the jobs taking their turn, on a thread or about to finish.
+    int running = 0;
+    std::size_t bytes = 0;
+};
+
 struct Jobs {
     std::map<std::uint64_t, Job> running;  // also the jobs that wait for their turn
     std::uint64_t nextId = 0;
-    std::deque<Waiting> waiting;
-    // Of the jobs taking their turn, on a thread or about to finish.
-    int inTurn = 0;
-    std::size_t inTurnBytes = 0;
+    Turns shown;
+    Turns behind;
     std::size_t bytesSinceGivenBack = 0;  // of the work that took its turn since memory was last given back
+    std::size_t mostBytes = 0;
 };
 
 Jobs& jobs() {
@@ -103,36 +113,52 @@ void start(std::uint64_t id, Job& job, std::function<void()> work) {
     }
 }
 
-/// Those that wait take the place of one that ended, as far as it goes.
-void startInTurn() {
+/// Shown work has the budget less the share of storing, and work behind it that share.
+bool mayStart(const Turns& turns, std::size_t bytes) {
+    const Jobs& all = jobs();
+    if (&turns == &all.shown) {
+        return turns.running == 0 || (turns.running < Workers::kInTurnAtOnce &&
+                                      turns.bytes + bytes <= Workers::kInTurnBytes - Workers::kStoringBytes);
+    }
+    return all.shown.waiting.empty() && turns.running == 0 &&
+           (bytes <= Workers::kStoringBytes || all.shown.running == 0);
+}
+
+void startTurn(Turns& turns) {
     Jobs& all = jobs();
-    while (!all.waiting.empty() &&
-           (all.inTurn == 0 || (all.inTurn < Workers::kInTurnAtOnce &&
-                                all.inTurnBytes + all.waiting.front().bytes <= Workers::kInTurnBytes))) {
-        Waiting next = std::move(all.waiting.front());
-        all.waiting.pop_front();
-        ++all.inTurn;
-        all.inTurnBytes += next.bytes;
-        Job& job = all.running.at(next.id);
-        job.isInTurn = true;
-        job.inTurnBytes = next.bytes;
-        all.bytesSinceGivenBack += next.bytes;
-        if (all.bytesSinceGivenBack >= Workers::kGiveBackBytes) {
-            all.bytesSinceGivenBack = 0;
-            next.work = [work = std::move(next.work)] {
-                work();
-                giveBackFreedMemory();
-            };
+    Waiting next = std::move(turns.waiting.front());
+    turns.waiting.pop_front();
+    ++turns.running;
+    turns.bytes += next.bytes;
+    all.mostBytes = std::max(all.mostBytes, all.shown.bytes + all.behind.bytes);
+    Job& job = all.running.at(next.id);
+    job.turns = &turns;
+    job.inTurnBytes = next.bytes;
+    all.bytesSinceGivenBack += next.bytes;
+    if (all.bytesSinceGivenBack >= Workers::kGiveBackBytes) {
+        all.bytesSinceGivenBack = 0;
+        next.work = [work = std::move(next.work)] {
+            work();
+            giveBackFreedMemory();
+        };
+    }
+    start(next.id, job, std::move(next.work));
+}
+
+/// Those that wait take the place of one that ended, as far as it goes: shown work first.
+void startInTurn() {
+    for (Turns* turns : {&jobs().shown, &jobs().behind}) {
+        while (!turns->waiting.empty() && mayStart(*turns, turns->waiting.front().bytes)) {
+            startTurn(*turns);
         }
-        start(next.id, job, std::move(next.work));
     }
 }
 
 void finish(std::uint64_t id) {
     if (const auto job = jobs().running.extract(id)) {
-        if (job.mapped().isInTurn) {
-            --jobs().inTurn;
-            jobs().inTurnBytes -= job.mapped().inTurnBytes;
+        if (Turns* turns = job.mapped().turns) {
+            --turns->running;
+            turns->bytes -= job.mapped().inTurnBytes;
             startInTurn();
         }
         notify(job.mapped().onDone);
@@ -147,8 +173,17 @@ void Workers::run(std::function<void()> work, std::function<void()> onDone) {
 }
 
 void Workers::runInTurn(std::function<void()> work, std::function<void()> onDone, std::size_t bytes) {
-    jobs().waiting.push_back({addJob(std::move(onDone)), std::move(work), bytes});
+    jobs().shown.waiting.push_back({addJob(std::move(onDone)), std::move(work), bytes});
     startInTurn();
+}
+
+void Workers::runInTurnBehind(std::function<void()> work, std::function<void()> onDone, std::size_t bytes) {
+    jobs().behind.waiting.push_back({addJob(std::move(onDone)), std::move(work), bytes});
+    startInTurn();
+}
+
+std::size_t Workers::takeMostBytesInTurn() {
+    return std::exchange(jobs().mostBytes, jobs().shown.bytes + jobs().behind.bytes);
 }
 
 void Workers::runAndWait(const std::function<void()>& work) {
@@ -170,9 +205,8 @@ bool Workers::isIdle() {
 }
 
 bool Workers::shutDown(std::chrono::milliseconds patience) {
-    jobs().waiting.clear();
-    jobs().inTurn = 0;
-    jobs().inTurnBytes = 0;
+    jobs().shown = {};
+    jobs().behind = {};
     for (auto& [id, job] : std::exchange(jobs().running, {})) {
         if (job.thread.joinable()) {
             job.thread.detach();  // what it posts when it is done finds no job, and does nothing

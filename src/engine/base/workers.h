@@ -19,11 +19,12 @@ public:
     static void runAndWait(const std::function<void()>& work);
 
     /// The same for work that holds a picture's pixels, some `bytes` of them, tens of megabytes for a large
-    /// one. It waits its turn, in order, while running such work holds `kInTurnBytes` or more, or runs
-    /// `kInTurnAtOnce` jobs, so that a screenful of large pictures that arrive together is never all in
-    /// memory at once; work heavier than that runs alone. What waits counts as busy. Each time such work of
-    /// `kGiveBackBytes` in all has taken its turn, the thread of the last hands the memory freed meanwhile
-    /// back to the system when it is done.
+    /// one, and that someone waits to see. It waits its turn, in order, while such work holds the budget,
+    /// `kInTurnBytes` less the share of storing (see `runInTurnBehind`), or runs `kInTurnAtOnce` jobs, so
+    /// that a screenful of large pictures that arrive together is never all in memory at once; work heavier
+    /// than that runs alone. What waits counts as busy. Each time work in turn of `kGiveBackBytes` in all
+    /// has taken its turn, the thread of the last hands the memory freed meanwhile back to the system when it
+    /// is done.
     static void runInTurn(std::function<void()> work, std::function<void()> onDone = {},
                           std::size_t bytes = kUnknownBytes);
     static constexpr std::size_t kInTurnBytes = std::size_t{64} << 20;
@@ -31,6 +32,16 @@ public:
     static constexpr std::size_t kGiveBackBytes = std::size_t{8} << 20;
     /// What work of an unknown size is taken to hold.
     static constexpr std::size_t kUnknownBytes = std::size_t{4} << 20;
+
+    /// The same for pixel work that nobody waits to see, such as storing a picture: it takes its turn only
+    /// when no work of `runInTurn` waits, one job at a time, within `kStoringBytes` of the budget, which the
+    /// other work leaves to it, so that it never holds that work up. A job heavier than its share waits until
+    /// no other work is in turn.
+    static void runInTurnBehind(std::function<void()> work, std::function<void()> onDone, std::size_t bytes);
+    static constexpr std::size_t kStoringBytes = std::size_t{16} << 20;
+
+    /// The most bytes that work in turn held at once, as it was counted, since the last call.
+    static std::size_t takeMostBytesInTurn();
 
     /// True when every `onDone` has been called.
     static bool isIdle();

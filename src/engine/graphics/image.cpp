@@ -8,6 +8,7 @@
 
 #include "engine/base/allocator.h"
 #include "engine/graphics/jpeg_decoder.h"
+#include "engine/graphics/picture_encoder.h"
 #include "engine/graphics/png_decoder.h"
 #include "engine/storage/files.h"
 
@@ -15,7 +16,9 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kMaxPixels = std::uint64_t{4096} * 4096;
-constexpr int kJpegQuality = 90;
+/// Of the decoder, the encoder and the libraries under them, for a picture that goes from one to the other a
+/// row at a time.
+constexpr std::uint64_t kRowsReencoded = 16;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
 
@@ -24,6 +27,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 struct Dimensions {
     std::uint64_t width = 0;
     std::uint64_t height = 0;
+    /// An interlaced PNG or a progressive JPEG, which the decoder reads whole before any row is complete.
+    bool isReadWhole = false;
 };
 
 /// Bytes beyond the end read as absent.
@@ -41,7 +46,9 @@ Dimensions jpegDimensions(std::string_view bytes) {
         const std::uint64_t marker = bigEndian(bytes, offset + 1, 1);
         const bool isTable = marker == 0xC4 || marker == 0xC8 || marker == 0xCC;
         if (marker >= 0xC0 && marker <= 0xCF && !isTable) {
-            return {.width = bigEndian(bytes, offset + 7, 2), .height = bigEndian(bytes, offset + 5, 2)};
+            return {.width = bigEndian(bytes, offset + 7, 2),
+                    .height = bigEndian(bytes, offset + 5, 2),
+                    .isReadWhole = (marker & 0x03) == 0x02};  // SOF2, SOF6, SOF10, SOF14
         }
         const bool isPadding = marker == 0xFF;
         const bool standsAlone = marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD9);
@@ -56,7 +63,9 @@ Dimensions jpegDimensions(std::string_view bytes) {
 /// What the header claims, read before the decoder allocates anything.
 Dimensions declaredDimensions(std::string_view bytes) {
     if (bytes.starts_with(kPngSignature) && bytes.find("IHDR") == 12) {
-        return {.width = bigEndian(bytes, 16, 4), .height = bigEndian(bytes, 20, 4)};
+        return {.width = bigEndian(bytes, 16, 4),
+                .height = bigEndian(bytes, 20, 4),
+                .isReadWhole = bigEndian(bytes, 28, 1) != 0};
     }
     return bytes.starts_with(kJpegSignature) ? jpegDimensions(bytes) : Dimensions{};
 }
@@ -100,6 +109,38 @@ std::size_t Image::declaredPixelBytes(std::string_view bytes) {
     return isSensibleSize(declared.width, declared.height)
                ? sizeof(Color4B) * declared.width * declared.height
                : 0;
+}
+
+std::string Image::reencoded(std::string_view bytes, Format format, bool keepsAlpha) {
+    /// Each row goes to the encoder as soon as it is complete.
+    struct Reencoding final : PictureRows {
+        Reencoding(Format format, bool keepsAlpha) : encoder(format, keepsAlpha) {}
+
+        bool begin(int width, int height, bool needsEveryRow) override {
+            pixels.emplace(width, needsEveryRow ? height : 1);
+            return encoder.begin(width, height);
+        }
+        std::span<Color4B> row(int y) override { return pixels->row(pixels->height() == 1 ? 0 : y); }
+        bool add(int y) override { return encoder.add(row(y)); }
+
+        PictureEncoder encoder;
+        std::optional<Image> pixels;
+    };
+    if (declaredReencodingBytes(bytes) == 0) {
+        return {};
+    }
+    Reencoding reencoding(format, keepsAlpha);
+    const bool isRead =
+        bytes.starts_with(kPngSignature) ? decodePng(bytes, reencoding) : decodeJpeg(bytes, reencoding);
+    return isRead ? reencoding.encoder.finish() : std::string();
+}
+
+std::size_t Image::declaredReencodingBytes(std::string_view bytes) {
+    const Dimensions declared = declaredDimensions(bytes);
+    if (!isSensibleSize(declared.width, declared.height)) {
+        return 0;
+    }
+    return sizeof(Color4B) * declared.width * (declared.isReadWhole ? declared.height : kRowsReencoded);
 }
 
 bool Image::isSensibleSize(std::uint64_t width, std::uint64_t height) {

@@ -33,6 +33,16 @@ public:
     /// says nothing sensible. It reads no further than the header.
     static std::size_t declaredPixelBytes(std::string_view bytes);
 
+    /// The PNG or JPEG in `bytes` re-encoded in `format`, as its decoded image would encode, without its
+    /// alpha unless a PNG `keepsAlpha`, in a time bounded by the size of `bytes`: a row at a time where the
+    /// picture allows it. Empty for what `decode` refuses, and on failure. Any thread.
+    static std::string reencoded(std::string_view bytes, Format format, bool keepsAlpha);
+
+    /// What `reencoded` holds of pixels as it works, in bytes, as the header of `bytes` says: a few rows, or
+    /// all of them for an interlaced PNG or a progressive JPEG, which are read more than once. 0 for a
+    /// header that says nothing sensible.
+    static std::size_t declaredReencodingBytes(std::string_view bytes);
+
     /// Whether a picture of this size is one to decode: both sides from 1 to `kMaxSide`, and not too many
     /// pixels in all.
     static bool isSensibleSize(std::uint64_t width, std::uint64_t height);

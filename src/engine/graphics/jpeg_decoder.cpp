@@ -21,13 +21,13 @@ struct ErrorManager {
 /// Everything that a decode fills in. libjpeg leaves a failed step by a long jump, which would skip the
 /// destructors of whatever that step had made, so the step makes nothing and keeps it all here.
 struct Decoding {
-    explicit Decoding(std::string_view bytes);
+    Decoding(std::string_view bytes, PictureRows& rows);
 
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     jpeg_source_mgr source{};
     jpeg_progress_mgr progress{};
-    std::optional<Image> image;
+    PictureRows& rows;
 };
 
 /// The caller says why a picture is not shown; libjpeg's messages would go to stderr.
@@ -76,8 +76,8 @@ void limitScans(j_common_ptr info) {
 }
 
 /// Adobe's programs write CMYK inverted, and libjpeg gives it so; others write it plain.
-void convertCmyk(Image& image, bool isInverted) {
-    for (Color4B& pixel : image.pixels()) {
+void convertCmyk(std::span<Color4B> row, bool isInverted) {
+    for (Color4B& pixel : row) {
         const auto ink = [isInverted](std::uint8_t value) { return isInverted ? value : 255 - value; };
         const int key = ink(pixel.a);
         const auto channel = [&](std::uint8_t value) {
@@ -87,7 +87,7 @@ void convertCmyk(Image& image, bool isInverted) {
     }
 }
 
-Decoding::Decoding(std::string_view bytes) {
+Decoding::Decoding(std::string_view bytes, PictureRows& rows) : rows(rows) {
     source.next_input_byte = reinterpret_cast<const JOCTET*>(bytes.data());
     source.bytes_in_buffer = bytes.size();
     source.init_source = ignoreStep;
@@ -124,28 +124,39 @@ bool read(Decoding& decoding) {
         return false;
     }
 
-    Image& image =
-        decoding.image.emplace(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    PictureRows& rows = decoding.rows;
+    if (!rows.begin(static_cast<int>(info.output_width), static_cast<int>(info.output_height), false)) {
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
-        auto* row = reinterpret_cast<JSAMPROW>(image.row(static_cast<int>(info.output_scanline)).data());
+        const auto y = static_cast<int>(info.output_scanline);
+        auto* row = reinterpret_cast<JSAMPROW>(rows.row(y).data());
         if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+            return false;
+        }
+        if (isCmyk) {
+            convertCmyk(rows.row(y), info.saw_Adobe_marker != 0);
+        }
+        if (!rows.add(y)) {
             return false;
         }
     }
     jpeg_finish_decompress(&info);  // through to the end marker, so that a file cut short is found out
-    if (isCmyk) {
-        convertCmyk(image, info.saw_Adobe_marker != 0);
-    }
     return true;
 }
 
 }  // namespace
 
-std::optional<Image> decodeJpeg(std::string_view bytes) {
-    Decoding decoding(bytes);
+bool decodeJpeg(std::string_view bytes, PictureRows& rows) {
+    Decoding decoding(bytes, rows);
     const bool isRead = read(decoding);
     jpeg_destroy_decompress(&decoding.info);
-    return isRead ? std::move(decoding.image) : std::nullopt;
+    return isRead;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    ImageRows image;
+    return decodeJpeg(bytes, image) ? std::move(image.image) : std::nullopt;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/graphics/image.h"
+#include "engine/graphics/picture_rows.h"
 
 namespace engine {
 
@@ -14,5 +15,8 @@ namespace engine {
 /// structure or that the decoder would have to complete: a segment longer than what is left, data that
 /// ends early or breaks off before its end marker, a missing end marker, an implausible number of scans.
 std::optional<Image> decodeJpeg(std::string_view bytes);
+
+/// The same into `rows`; false for a file that is no picture that we would show, or when `rows` stops it.
+bool decodeJpeg(std::string_view bytes, PictureRows& rows);
 
 }  // namespace engine

@@ -14,7 +14,6 @@ struct Waiting {
     std::string url;
     int timeoutSeconds;
     Size most;
-    bool keepsWhole;
     std::function<void(FetchedPicture)> onFetched;
 };
 
@@ -46,18 +45,17 @@ public:
 
 void fetch(Waiting picture) {
     const auto place = std::make_shared<const Place>();
-    requestPicture(picture.url, picture.timeoutSeconds,
-                   [place, most = picture.most, keepsWhole = picture.keepsWhole,
-                    onFetched = std::move(picture.onFetched)](HttpResponse& response) {
-                       if (!response.succeeded()) {
-                           onFetched({});
-                           return;
-                       }
-                       decodePicture(std::move(response.body), most, keepsWhole,
-                                     [place, onFetched](DecodedPicture decoded) {
-                                         onFetched({.isDownloaded = true, .decoded = std::move(decoded)});
-                                     });
-                   });
+    requestPicture(
+        picture.url, picture.timeoutSeconds,
+        [place, most = picture.most, onFetched = std::move(picture.onFetched)](HttpResponse& response) {
+            if (!response.succeeded()) {
+                onFetched({});
+                return;
+            }
+            decodePicture(std::move(response.body), most, [place, onFetched](DecodedPicture decoded) {
+                onFetched({.isDownloaded = true, .decoded = std::move(decoded)});
+            });
+        });
 }
 
 void askForWaiting() {
@@ -77,11 +75,11 @@ void requestPicture(const std::string& url, int timeoutSeconds, HttpCallback onR
     client->sendImmediate({.url = url, .isBulk = true, .callback = std::move(onReply)});
 }
 
-void fetchPicture(const std::string& url, int timeoutSeconds, Size most, bool keepsWhole,
+void fetchPicture(const std::string& url, int timeoutSeconds, Size most,
                   std::function<void(FetchedPicture)> onFetched) {
     // In force from now on, as for a picture that is asked for at once.
     HttpClient::getInstance()->setTimeouts(timeoutSeconds);
-    window().waiting.push_back({url, timeoutSeconds, most, keepsWhole, std::move(onFetched)});
+    window().waiting.push_back({url, timeoutSeconds, most, std::move(onFetched)});
     askForWaiting();
 }
 

@@ -28,7 +28,7 @@ constexpr int kPicturesInFlight = 12;
 /// `requestPicture`, and a worker decodes the body for at most `most` pixels (see `decodePicture`);
 /// `onFetched` follows on the UI thread. A picture beyond `kPicturesInFlight` waits to be asked for, in
 /// order.
-void fetchPicture(const std::string& url, int timeoutSeconds, Size most, bool keepsWhole,
+void fetchPicture(const std::string& url, int timeoutSeconds, Size most,
                   std::function<void(FetchedPicture)> onFetched);
 
 }  // namespace engine

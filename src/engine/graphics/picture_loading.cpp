@@ -12,36 +12,32 @@ constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
 
 }  // namespace
 
-void loadPicture(Texture::Source read, Size most, bool keepsWhole, std::function<void(LoadedPicture)> onDone,
-                 std::size_t encodedBytes, std::size_t pixelBytes) {
+void loadPicture(Texture::Source read, Size most,
+                 std::function<void(std::optional<Texture::Prepared>)> onDone, std::size_t encodedBytes,
+                 std::size_t pixelBytes) {
     // Shared between the worker and the UI thread, which takes it over once the worker is done.
-    const auto picture = std::make_shared<LoadedPicture>();
+    const auto prepared = std::make_shared<std::optional<Texture::Prepared>>();
     Workers::runInTurn(
-        [picture, read = std::move(read), most, keepsWhole, encodedBytes] {
+        [prepared, read = std::move(read), most, encodedBytes] {
             if (std::optional<Image> image = read()) {
-                if (keepsWhole) {
-                    picture->whole = *image;
-                }
-                picture->prepared = Texture::prepare(std::move(*image), most, encodedBytes);
+                *prepared = Texture::prepare(std::move(*image), most, encodedBytes);
             }
         },
-        [picture, onDone = std::move(onDone)] { onDone(std::move(*picture)); },
-        // The decoded picture, and the copy that is kept whole.
-        pixelBytes == 0 ? Workers::kUnknownBytes : pixelBytes * (keepsWhole ? 2 : 1));
+        [prepared, onDone = std::move(onDone)] { onDone(std::move(*prepared)); },
+        pixelBytes == 0 ? Workers::kUnknownBytes : pixelBytes);
 }
 
-void decodePicture(std::string bytes, Size most, bool keepsWhole,
+void decodePicture(std::shared_ptr<const std::string> bytes, Size most,
                    std::function<void(DecodedPicture)> onDone) {
-    auto encoded = std::make_shared<const std::string>(std::move(bytes));
-    const std::size_t size = encoded->size();
-    const std::size_t pixelBytes = Image::declaredPixelBytes(*encoded);
+    const std::size_t size = bytes->size();
+    const std::size_t pixelBytes = Image::declaredPixelBytes(*bytes);
     loadPicture(
-        Texture::decoding(encoded), most, keepsWhole,
-        [encoded, onDone = std::move(onDone)](LoadedPicture picture) mutable {
-            DecodedPicture decoded{.bytes = encoded, .whole = std::move(picture.whole)};
-            if (picture.prepared) {
+        Texture::decoding(bytes), most,
+        [encoded = bytes, onDone = std::move(onDone)](std::optional<Texture::Prepared> prepared) mutable {
+            DecodedPicture decoded{.bytes = encoded};
+            if (prepared) {
                 decoded.texture =
-                    Texture::fromPrepared(std::move(*picture.prepared), Texture::decoding(encoded), encoded);
+                    Texture::fromPrepared(std::move(*prepared), Texture::decoding(encoded), encoded);
             }
             onDone(std::move(decoded));
             // Tens of megabytes take a frame's time to give back, so a worker lets go of them, unless
@@ -55,8 +51,12 @@ void decodePicture(std::string bytes, Size most, bool keepsWhole,
         size, pixelBytes);
 }
 
+void decodePicture(std::string bytes, Size most, std::function<void(DecodedPicture)> onDone) {
+    decodePicture(std::make_shared<const std::string>(std::move(bytes)), most, std::move(onDone));
+}
+
 void decodePicture(std::string bytes, std::function<void(DecodedPicture)> onDone) {
-    decodePicture(std::move(bytes), {Image::kMaxSide, Image::kMaxSide}, false, std::move(onDone));
+    decodePicture(std::move(bytes), {Image::kMaxSide, Image::kMaxSide}, std::move(onDone));
 }
 
 }  // namespace engine

@@ -41,15 +41,27 @@ void storePicture(PictureToStore picture, std::function<void(StoredPicture)> onD
             },
             [storing, onDone] { onDone(std::move(storing->outcome)); });
     };
-    Workers::runInTurn(
+    const PictureToStore& stored = storing->picture;
+    const std::size_t pixelBytes = stored.encoded           ? Image::declaredReencodingBytes(*stored.encoded)
+                                   : stored.pixelBytes != 0 ? stored.pixelBytes
+                                                            : Workers::kUnknownBytes;
+    Workers::runInTurnBehind(
         [storing] {
             // What the pixels come from may be megabytes too.
+            const std::shared_ptr<const std::string> encoded =
+                std::exchange(storing->picture.encoded, nullptr);
             const Texture::Source pixels = std::exchange(storing->picture.pixels, nullptr);
-            if (std::optional<Image> image = pixels ? pixels() : std::nullopt) {
+            const PictureToStore& stored = storing->picture;
+            if (encoded) {
+                storing->encoded = Image::reencoded(*encoded, stored.format, stored.keepsAlpha);
+            } else if (std::optional<Image> image = pixels ? pixels() : std::nullopt) {
+                if (!stored.keepsAlpha) {
+                    image->dropAlpha();
+                }
                 storing->encoded = image->encode(storing->picture.format);
             }
         },
-        write, storing->picture.pixelBytes == 0 ? Workers::kUnknownBytes : storing->picture.pixelBytes);
+        write, pixelBytes);
 }
 
 void storePictureOf(Texture& texture, PictureToStore picture, bool fileGivesItBack) {

@@ -14,8 +14,8 @@ namespace {
 struct Decoding {
     /// What is still to be read.
     std::string_view rest;
-    std::optional<Image> image;
-    std::vector<png_bytep> rows;
+    PictureRows& rows;
+    std::vector<png_bytep> everyRow;
 };
 
 /// A memory stream that answers a read past its end with stale bytes lets libpng run for ever in a
@@ -63,25 +63,47 @@ bool read(png_structp png, png_infop info, Decoding& decoding) {
         return false;
     }
 
-    Image& image = decoding.image.emplace(static_cast<int>(width), static_cast<int>(height));
-    decoding.rows.resize(height);
-    for (int y = 0; y < image.height(); ++y) {
-        decoding.rows[y] = reinterpret_cast<png_bytep>(image.row(y).data());
+    const bool isInterlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    PictureRows& rows = decoding.rows;
+    if (!rows.begin(static_cast<int>(width), static_cast<int>(height), isInterlaced)) {
+        return false;
     }
-    png_read_image(png, decoding.rows.data());
+    const auto rowAt = [&rows](png_uint_32 y) {
+        return reinterpret_cast<png_bytep>(rows.row(static_cast<int>(y)).data());
+    };
+    if (isInterlaced) {
+        decoding.everyRow.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            decoding.everyRow[y] = rowAt(y);
+        }
+        png_read_image(png, decoding.everyRow.data());
+    }
+    for (png_uint_32 y = 0; y < height; ++y) {
+        if (!isInterlaced) {
+            png_read_row(png, rowAt(y), nullptr);
+        }
+        if (!rows.add(static_cast<int>(y))) {
+            return false;
+        }
+    }
     png_read_end(png, nullptr);  // through to IEND, so that a file cut short is found out
     return true;
 }
 
 }  // namespace
 
-std::optional<Image> decodePng(std::string_view bytes) {
+bool decodePng(std::string_view bytes, PictureRows& rows) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    Decoding decoding{.rest = bytes};
+    Decoding decoding{.rest = bytes, .rows = rows};
     const bool isRead = info && read(png, info, decoding);
     png_destroy_read_struct(&png, &info, nullptr);
-    return isRead ? std::move(decoding.image) : std::nullopt;
+    return isRead;
+}
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    ImageRows image;
+    return decodePng(bytes, image) ? std::move(image.image) : std::nullopt;
 }
 
 }  // namespace engine

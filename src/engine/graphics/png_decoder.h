@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/graphics/image.h"
+#include "engine/graphics/picture_rows.h"
 
 namespace engine {
 
@@ -13,5 +14,8 @@ namespace engine {
 /// structure or ends before its IEND: a chunk longer than what is left, a bad CRC of a critical chunk,
 /// too little image data. Chunks other than those that make up the picture are read only to be skipped.
 std::optional<Image> decodePng(std::string_view bytes);
+
+/// The same into `rows`; false for a file that is no picture that we would show, or when `rows` stops it.
+bool decodePng(std::string_view bytes, PictureRows& rows);
 
 }  // namespace engine

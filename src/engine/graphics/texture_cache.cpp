@@ -2,7 +2,9 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
+#include "engine/base/workers.h"
 #include "engine/graphics/picture_loading.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 
@@ -25,12 +27,26 @@ Texture* TextureCache::load(const std::string& path) {
 
 void TextureCache::loadInBackground(const std::string& path, Size most,
                                     std::function<void(Texture*)> onLoaded) {
-    loadPicture(Texture::readingFile(path), most, false,
-                [this, path, onLoaded = std::move(onLoaded)](LoadedPicture picture) {
-                    onLoaded(picture.prepared ? add(path, Texture::fromPrepared(std::move(*picture.prepared),
-                                                                                Texture::readingFile(path)))
-                                              : nullptr);
-                });
+    // A plain worker reads the file, which holds no pixels yet, so that the decode takes its turn by what
+    // the header says it holds.
+    const auto bytes = std::make_shared<std::optional<std::string>>();
+    Workers::run([bytes, path] { *bytes = files::read(path); },
+                 [this, bytes, path, most, onLoaded = std::move(onLoaded)]() mutable {
+                     if (!*bytes) {
+                         onLoaded(nullptr);
+                         return;
+                     }
+                     decodePicture(
+                         std::move(**bytes), most,
+                         [this, path, onLoaded = std::move(onLoaded)](DecodedPicture picture) {
+                             // From the file that it was read from, rather than from a copy
+                             // of it in memory; a reduced one keeps its own small copy.
+                             if (picture.texture && picture.texture->keptBytes() == picture.bytes->size()) {
+                                 picture.texture->rebuildFrom(Texture::readingFile(path));
+                             }
+                             onLoaded(add(path, std::move(picture.texture)));
+                         });
+                 });
 }
 
 Texture* TextureCache::find(const std::string& key) {

@@ -56,16 +56,21 @@ void Texture::startRebuilding() {
     }
     // Shared between the worker and the UI thread, which takes it over once the worker is done.
     const auto rebuilt = std::make_shared<Rebuilt>();
-    Workers::run([rebuilt, rebuild = rebuildingOf(*this)] { rebuild(*rebuilt); },
-                 [rebuilt, texture = WeakPtr<Texture>(this)] {
-                     if (const RefPtr<Texture> held = texture.lock()) {
-                         held->isRebuilding_ = false;
-                         held->takeBack(std::move(rebuilt->pixels), std::move(rebuilt->made));
-                     } else {
-                         UploadContext::release(std::move(rebuilt->made));
-                         letGoOf(std::move(rebuilt->pixels));
-                     }
-                 });
+    // Pixels decoded from what the texture keeps, or from its source, and reduced if they are larger.
+    const std::size_t reduced = byteSize();
+    const std::size_t decodedBytes = encoded_ ? Image::declaredPixelBytes(*encoded_) : 0;
+    const std::size_t decoded = decodedBytes != 0 ? decodedBytes : std::size_t{4} * width_ * height_;
+    Workers::runInTurn([rebuilt, rebuild = rebuildingOf(*this)] { rebuild(*rebuilt); },
+                       [rebuilt, texture = WeakPtr<Texture>(this)] {
+                           if (const RefPtr<Texture> held = texture.lock()) {
+                               held->isRebuilding_ = false;
+                               held->takeBack(std::move(rebuilt->pixels), std::move(rebuilt->made));
+                           } else {
+                               UploadContext::release(std::move(rebuilt->made));
+                               letGoOf(std::move(rebuilt->pixels));
+                           }
+                       },
+                       decoded == reduced ? decoded : decoded + reduced);
 }
 
 unsigned Texture::useWaitingForPixels() {

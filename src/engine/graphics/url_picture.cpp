@@ -39,7 +39,8 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, path.find_last_of('/'));
 }
 
-/// Has workers write the stored file, which takes seconds for a large picture, and keep the download in a
+/// Has workers write the stored file from the download, which takes seconds for a large picture, behind the
+/// pictures that are to be shown, and keep the download in a
 /// file of its own when the stored one would not give the picture back exactly. From then on the texture
 /// rebuilds itself from the file that does and lets go of the downloaded bytes. A reduced texture keeps its
 /// own small copy instead, which it rebuilds from without reducing a large picture again.
@@ -56,14 +57,9 @@ void store(const UrlPictureOrder& order, DecodedPicture picture, Texture* textur
         return;
     }
     PictureToStore stored{.path = order.storedPath};
-    if (format && picture.whole) {
+    if (format) {
         stored.format = *format;
-        stored.pixelBytes = picture.whole->pixels().size_bytes();
-        stored.pixels = [whole =
-                             std::make_shared<Image>(std::move(*picture.whole))]() -> std::optional<Image> {
-            whole->dropAlpha();
-            return std::move(*whole);
-        };
+        stored.encoded = picture.bytes;
     }
     if (keepsDownload) {
         stored.download = std::move(picture.bytes);
@@ -73,8 +69,8 @@ void store(const UrlPictureOrder& order, DecodedPicture picture, Texture* textur
 
 /// Fetches the picture and has a worker decode it. `onDecoded` gets only a picture; why there is none goes
 /// to the log.
-void download(const UrlPictureOrder& order, bool keepsWhole, std::function<void(DecodedPicture)> onDecoded) {
-    fetchPicture(order.url, order.timeoutSeconds, order.place, keepsWhole,
+void download(const UrlPictureOrder& order, std::function<void(DecodedPicture)> onDecoded) {
+    fetchPicture(order.url, order.timeoutSeconds, order.place,
                  [url = order.url, onDecoded = std::move(onDecoded)](FetchedPicture fetched) {
                      DecodedPicture& picture = fetched.decoded;
                      if (!fetched.isDownloaded) {
@@ -117,7 +113,7 @@ void fetchUrlPicture(const UrlPictureOrder& order, UrlPictureCallback onPicture)
         readStored(path, order.place, std::move(onPicture));
     } else {
         logLine("the picture must be downloaded");
-        download(order, !path.empty(), [order, onPicture = std::move(onPicture)](DecodedPicture picture) {
+        download(order, [order, onPicture = std::move(onPicture)](DecodedPicture picture) {
             Texture* texture = TextureCache::get().add(order.url, std::move(picture.texture));
             const std::shared_ptr<const std::string> bytes = picture.bytes;
             store(order, std::move(picture), texture);
@@ -127,7 +123,7 @@ void fetchUrlPicture(const UrlPictureOrder& order, UrlPictureCallback onPicture)
 }
 
 void fetchUrlPictureAfresh(const UrlPictureOrder& order, UrlPictureCallback onPicture) {
-    download(order, false, [order, onPicture = std::move(onPicture)](DecodedPicture picture) {
+    download(order, [order, onPicture = std::move(onPicture)](DecodedPicture picture) {
         TextureCache::get().remove(order.url);
         onPicture(TextureCache::get().add(order.url, std::move(picture.texture)), *picture.bytes);
     });

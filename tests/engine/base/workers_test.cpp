@@ -4,7 +4,10 @@
 #include <chrono>
 #include <latch>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <SDL_error.h>
 #include <SDL_thread.h>
@@ -75,7 +78,8 @@ TEST_F(WorkersTest, WorkInTurnRunsAsMuchAtOnceAsItsBytesAllowAndAShutDownClearsT
         int atOnce;
     };
     for (const Case& each : {Case{Workers::kUnknownBytes, Workers::kInTurnAtOnce},
-                             Case{Workers::kInTurnBytes / 3, 3}, Case{Workers::kInTurnBytes * 2, 1}}) {
+                             Case{(Workers::kInTurnBytes - Workers::kStoringBytes) / 3, 3},
+                             Case{Workers::kInTurnBytes * 2, 1}}) {
         SCOPED_TRACE(each.bytes);
         const int jobs = each.atOnce + 2;
         const auto goOn = std::make_shared<std::latch>(1);
@@ -118,6 +122,46 @@ TEST_F(WorkersTest, WorkInTurnRunsAsMuchAtOnceAsItsBytesAllowAndAShutDownClearsT
     Workers::runInTurn([] {}, [&isRun] { isRun = true; }, Workers::kInTurnBytes);
     finishWork();
     EXPECT_TRUE(isRun);
+}
+
+TEST_F(WorkersTest, WorkThatSomeoneWaitsForGoesBeforeWorkBehindItAndNeverWaitsForIt) {
+    const auto mutex = std::make_shared<std::mutex>();
+    const auto started = std::make_shared<std::vector<std::string>>();
+    const auto startedSoFar = [mutex, started] {
+        const std::scoped_lock lock(*mutex);
+        return *started;
+    };
+    const auto job = [mutex, started](std::string name, std::shared_ptr<std::latch> goOn = nullptr) {
+        return [mutex, started, name = std::move(name), goOn] {
+            {
+                const std::scoped_lock lock(*mutex);
+                started->push_back(name);
+            }
+            if (goOn) {
+                goOn->wait();
+            }
+        };
+    };
+    const auto storingGoesOn = std::make_shared<std::latch>(1);
+    const auto shownGoesOn = std::make_shared<std::latch>(1);
+    // A picture being stored and another waiting to be, and pictures shown meanwhile, the first of them
+    // taking all of the budget that storing leaves.
+    Workers::runInTurnBehind(job("storing", storingGoesOn), {}, Workers::kStoringBytes);
+    Workers::runInTurnBehind(job("storing next"), {}, 1);
+    Workers::runInTurn(job("shown", shownGoesOn), {}, Workers::kInTurnBytes - Workers::kStoringBytes);
+    Workers::runInTurn(job("shown next"), {}, 1);
+    while (startedSoFar().size() < 2) {
+        std::this_thread::yield();
+    }
+    runFrame();
+    EXPECT_THAT(startedSoFar(), testing::UnorderedElementsAre("storing", "shown"));
+
+    shownGoesOn->count_down();
+    runUntil([&] { return startedSoFar().size() == 3; });
+    EXPECT_EQ(startedSoFar().back(), "shown next");
+    storingGoesOn->count_down();
+    finishWork();
+    EXPECT_EQ(startedSoFar().back(), "storing next");
 }
 
 /// SDL keeps what it stores for a thread, such as the text of its last error, until the thread frees it,

@@ -1,17 +1,20 @@
 #include <atomic>
+#include <functional>
+#include <latch>
 #include <thread>
 
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include "engine/base/ui_thread.h"
 #include "engine/base/workers.h"
 #include "engine/graphics/image_scaling.h"
+#include "engine/graphics/picture_fetching.h"
 #include "engine/graphics/picture_loading.h"
 #include "engine/graphics/sprite_frames.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/graphics/window.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
@@ -56,20 +59,6 @@ void drawUntilSettled() {
 std::optional<Image> decodedBySdlImage(const std::string& bytes) {
     return Image::takeSurface(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-/// What the C library has handed out of its memory and not had back, in bytes.
-std::size_t allocatedBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();  // which takes over the library's allocation
-#else
-    const auto usage = mallinfo2();
-    return usage.uordblks + usage.hblkhd;
-#endif
 }
 
 /// Red on the left half, blue on the right.
@@ -255,6 +244,88 @@ TEST_F(PicturesTest, ADownloadPaddedBeyondItsPixelsKeepsACopyOfThemInstead) {
     pixelAt({10, 5});
     finishWork();
     EXPECT_THAT(pixelAt({10, 5}), IsColor(kRed));
+}
+
+TEST_F(PicturesTest, EveryRoadOfALargePictureTakesItsTurnCountedByTheBytesThatItHolds) {
+    // Each of 64 MiB, sixteen times what a picture of unknown size counts as: one at a time.
+    constexpr int kSide = 4096;
+    constexpr std::size_t kBytes = std::size_t{4} * kSide * kSide;
+    constexpr int kPictures = 6;
+    const std::string bytes = solidPicture(kSide, kSide, kRed);
+    std::vector<std::string> paths;
+    for (int index = 0; index < kPictures; ++index) {
+        paths.push_back(dataPath("stored" + std::to_string(index)));
+        files::write(paths.back(), bytes);
+    }
+    struct Road {
+        const char* name;
+        std::function<RefPtr<Texture>(const std::string& path, std::function<void(Texture*)> onTexture)> take;
+    };
+    const Road roads[] = {
+        {"downloaded",
+         [&bytes](const std::string&, std::function<void(Texture*)> onTexture) {
+             decodePicture(bytes, {100, 100},
+                           [onTexture](DecodedPicture picture) { onTexture(picture.texture.get()); });
+             return nullptr;
+         }},
+        {"read back from the disk",
+         [](const std::string& path, std::function<void(Texture*)> onTexture) {
+             TextureCache::get().loadInBackground(path, {100, 100}, std::move(onTexture));
+             return nullptr;
+         }},
+        {"rebuilt from its file after giving up its pixels",
+         [](const std::string& path, const std::function<void(Texture*)>&) {
+             return Texture::fromSource(Texture::readingFile(path));
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        scene().removeAllChildren();
+        Workers::takeMostBytesInTurn();
+        std::vector<RefPtr<Texture>> textures;
+        for (const std::string& path : paths) {
+            if (RefPtr<Texture> made =
+                    road.take(path, [&textures](Texture* texture) { textures.emplace_back(texture); })) {
+                textures.push_back(std::move(made));
+            }
+        }
+        finishWork();
+        ASSERT_THAT(textures, SizeIs(kPictures));
+        for (const RefPtr<Texture>& texture : textures) {
+            Sprite* sprite = scene().addChild(Sprite::create(texture));
+            sprite->setScale(100.0F / static_cast<float>(texture->width()));
+            sprite->setPosition({60, 60});
+        }
+        if (textures.front()->pixelSize().width == kSide) {
+            fillTheTextureBudget();
+            pixelAt({0, 0});  // sets workers to make the pixels of all of them again
+            finishWork();
+        }
+        const std::size_t most = Workers::takeMostBytesInTurn();
+        EXPECT_GE(most, kBytes) << "counted as a picture of unknown size";
+        EXPECT_LT(most, 2 * kBytes) << "two at once";
+        EXPECT_THAT(pixelAt({60, 60}), IsColor(kRed));
+    }
+}
+
+TEST_F(PicturesTest, DownloadsThatComeFasterThanWorkersDecodeThemWaitToBeAskedFor) {
+    server.reply(".jpg", solidPicture(2000, 3000, kRed, Image::Format::Jpeg));
+    // Pixels as large as the budget keep the workers busy.
+    const auto goOn = std::make_shared<std::latch>(1);
+    Workers::runInTurn([goOn] { goOn->wait(); }, {}, Workers::kInTurnBytes);
+    constexpr int kPosters = 100;
+    int shown = 0;
+    for (int index = 0; index < kPosters; ++index) {
+        fetchPicture(server.url("poster" + std::to_string(index) + ".jpg"), 15, {300, 450},
+                     [&shown](FetchedPicture picture) { shown += picture.decoded.texture ? 1 : 0; });
+    }
+    runUntil([] { return HttpClient::getInstance()->isIdle(); });
+    EXPECT_THAT(server.requests(), SizeIs(Le(16U))) << "downloaded to wait in memory";
+
+    goOn->count_down();
+    finishWork();
+    EXPECT_EQ(shown, kPosters);
+    EXPECT_THAT(server.requests(), SizeIs(kPosters));
 }
 
 TEST_F(PicturesTest, TheCacheLetsGoOfTheLeastRecentSparePicturesBeyondItsLimits) {
