@@ -17,16 +17,17 @@ namespace {
 
 constexpr char kPlaceholder[] = "ZudedeVuvorodVelunar/alphaPixel.png";
 
-/// A stored picture read back for a smaller place would be drawn blurred in this one.
+/// A picture downloaded or read back for a smaller place would be drawn blurred in this one.
 Texture* findKeptPicture(const std::string& url, Size size) {
-    if (Texture* downloaded = TextureCache::get().find(url)) {
+    const auto isSharpEnough = [size](const Texture* texture) {
+        return texture && texture->pixelSize().width >= std::floor(size.width) &&
+               texture->pixelSize().height >= std::floor(size.height);
+    };
+    if (Texture* downloaded = TextureCache::get().find(url); isSharpEnough(downloaded)) {
         return downloaded;
     }
     Texture* stored = TextureCache::get().find(ImageCache::getImagePath(url));
-    return stored && stored->pixelSize().width >= std::floor(size.width) &&
-                   stored->pixelSize().height >= std::floor(size.height)
-               ? stored
-               : nullptr;
+    return isSharpEnough(stored) ? stored : nullptr;
 }
 
 /// Null for a kind of picture that the image cache does not keep.
@@ -73,9 +74,10 @@ void Poster::readStored(SpriteUrl* sprite) {
 }
 
 void Poster::download(SpriteUrl* sprite) {
-    // Posters arrive several to a frame while the user scrolls, so a worker decodes them.
+    // Posters arrive several to a frame while the user scrolls, so a worker decodes them, for no more pixels
+    // than the poster shows.
     fetchPicture(
-        url_, kPictureTimeoutSeconds, {Image::kMaxSide, Image::kMaxSide},
+        url_, kPictureTimeoutSeconds, contentSize(),
         // The picture is the poster's child, but whoever holds the poster may take it away meanwhile.
         whileAlive(this, [this, picture = WeakPtr(sprite)](FetchedPicture fetched) {
             const RefPtr<SpriteUrl> sprite = picture.lock();
