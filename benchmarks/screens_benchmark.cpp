@@ -369,7 +369,6 @@ void SmallPictureWhileALargeOneIsStored(benchmark::State& state) {
                       {"/small.png", smoothPicture(40)}});
     Node& scene = emptyScene();
     const RefPtr<RenderTexture> target = screenStandIn();
-    warmUpDriver(scene, *target);
     const auto show = [&](const std::string& path, Size place) {
         Node* placeholder = scene.addChild(NodeUtils::getSpriteFromURL(site.url(path), place));
         while (!placeholder->childByName("downloaded_sprite")) {
