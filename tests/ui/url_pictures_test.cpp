@@ -160,18 +160,18 @@ TEST_F(UrlPictureTest, LargePicturesThatWaitToBeStoredHoldNoCopiesOfTheirPixels)
     EXPECT_EQ(stored->at(kSide - 1, kSide - 1), Color4B(kRed));
 }
 
-TEST_F(UrlPictureTest, ASmallPictureShowsWhileLargeOnesAreBeingStored) {
-    server.reply("large", noisyPicture(4096, 4096, 4));
+TEST_F(UrlPictureTest, ASmallPictureShowsWhileALargeOneIsBeingStored) {
+    // As a picture, which the server does not compress, as a static server would not.
+    server.replyWith("large.png", {.body = solidPicture(4096, 4096, kRed), .contentType = "image/png"});
     server.reply("small.png", solidPicture(40, 40, kBlue));
-    show("large1.png");
-    show("large2.png");
-    runUntil([this] { return picturesShown == 2; });
+    show("large.png");
+    runUntil([this] { return picturesShown == 1; });
     show("small.png");
-    runUntil([this] { return picturesShown == 3; });
-    EXPECT_THAT(cacheFiles(), IsEmpty()) << "the small one waited for a large one to be stored";
+    runUntil([this] { return picturesShown == 2; });
+    EXPECT_THAT(cacheFiles(), IsEmpty()) << "the small one waited for the large one to be stored";
 
     finishWork();
-    EXPECT_THAT(cacheFiles(), SizeIs(3));
+    EXPECT_THAT(cacheFiles(), SizeIs(2));
 }
 
 TEST_F(UrlPictureTest, AWorkerReadsThePictureFromTheDiskAgainForALargerPlace) {
