@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/base/allocator.h"
 #include "engine/graphics/window.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/stage.h"
@@ -14,6 +15,7 @@ using namespace engine;
 Node& emptyScene() {
     Stage& stage = Stage::get();
     if (!stage.window()) {
+        keepFreedMemory();  // as the application does, whose memory the benches measure
         // The desktop's window is another kind of context, where the driver makes storage otherwise.
         if (const char* kind = std::getenv("VELUNAR_BENCH_WINDOW");
             !kind || std::string_view(kind) != "x11") {

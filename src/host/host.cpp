@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include <SDL.h>
-#include <malloc.h>
 
+#include "engine/base/allocator.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
@@ -32,14 +32,6 @@ using namespace engine;
 namespace {
 
 constexpr std::chrono::seconds kTimeForLastRequests{2};
-
-/// Pictures and the graphics driver take and free megabytes in every frame. Left to itself, the allocator
-/// hands them back to the system at once, and each page then costs a fault when it is needed again.
-void keepFreedMemory() {
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
-    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-}
 
 bool findAssets() {
     std::error_code error;

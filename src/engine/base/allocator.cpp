@@ -16,6 +16,12 @@ constexpr std::size_t kPieceBytes = std::size_t{2} << 20;
 
 }  // namespace
 
+void keepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+}
+
 void giveBackFreedMemory() {
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizer's allocator takes over the library's, whose arenas are then never made.

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+/// For the start of a process, before anything is allocated: pictures and the graphics driver take and free
+/// megabytes in every frame. Left to itself, the allocator hands them back to the system at once, and each
+/// page then costs a fault when it is needed again; or, once a block of many megabytes was freed, it keeps
+/// such blocks from then on, and with them what lies free around them.
+void keepFreedMemory();
+
 /// Hands the memory that was freed back to the system, from every thread's arena; any thread may call it, and
 /// it takes some milliseconds. The allocator keeps what a thread frees, and the pixels of a large picture,
 /// tens of megabytes, would stay with the process long after the picture is gone.
