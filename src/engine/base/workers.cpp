@@ -120,8 +120,10 @@ bool mayStart(const Turns& turns, std::size_t bytes) {
         return turns.running == 0 || (turns.running < Workers::kInTurnAtOnce &&
                                       turns.bytes + bytes <= Workers::kInTurnBytes - Workers::kStoringBytes);
     }
-    return all.shown.waiting.empty() && turns.running == 0 &&
-           (bytes <= Workers::kStoringBytes || all.shown.running == 0);
+    if (turns.running == 0) {
+        return bytes <= Workers::kStoringBytes || all.shown.running == 0;
+    }
+    return turns.running < Workers::kStoringAtOnce && turns.bytes + bytes <= Workers::kStoringBytes;
 }
 
 void startTurn(Turns& turns) {

@@ -33,12 +33,15 @@ public:
     /// What work of an unknown size is taken to hold.
     static constexpr std::size_t kUnknownBytes = std::size_t{4} << 20;
 
-    /// The same for pixel work that nobody waits to see, such as storing a picture: it takes its turn only
-    /// when no work of `runInTurn` waits, one job at a time, within `kStoringBytes` of the budget, which the
-    /// other work leaves to it, so that it never holds that work up. A job heavier than its share waits until
-    /// no other work is in turn.
+    /// The same for pixel work that nobody waits to see, such as storing a picture: it takes its turn after
+    /// the work of `runInTurn` that can start, within `kStoringBytes` of the budget, which that work leaves
+    /// to it, so that it never holds that work up, and at most `kStoringAtOnce` jobs at a time. Several go at
+    /// once, since what waits to be stored holds its download meanwhile, and pictures that arrive while the
+    /// user scrolls would pile up behind one. A job heavier than its share waits until no other work is in
+    /// turn.
     static void runInTurnBehind(std::function<void()> work, std::function<void()> onDone, std::size_t bytes);
     static constexpr std::size_t kStoringBytes = std::size_t{16} << 20;
+    static constexpr int kStoringAtOnce = 4;
 
     /// The most bytes that work in turn held at once, as it was counted, since the last call.
     static std::size_t takeMostBytesInTurn();

@@ -1,7 +1,9 @@
 #include "engine/base/workers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <latch>
 #include <memory>
 #include <mutex>
@@ -124,44 +126,84 @@ TEST_F(WorkersTest, WorkInTurnRunsAsMuchAtOnceAsItsBytesAllowAndAShutDownClearsT
     EXPECT_TRUE(isRun);
 }
 
-TEST_F(WorkersTest, WorkThatSomeoneWaitsForGoesBeforeWorkBehindItAndNeverWaitsForIt) {
-    const auto mutex = std::make_shared<std::mutex>();
-    const auto started = std::make_shared<std::vector<std::string>>();
-    const auto startedSoFar = [mutex, started] {
-        const std::scoped_lock lock(*mutex);
-        return *started;
-    };
-    const auto job = [mutex, started](std::string name, std::shared_ptr<std::latch> goOn = nullptr) {
-        return [mutex, started, name = std::move(name), goOn] {
+/// Jobs that note their names as they start, and may wait to be let go on.
+class StartedJobs {
+public:
+    std::function<void()> job(std::string name, std::shared_ptr<std::latch> goOn = nullptr) {
+        return [state = state_, name = std::move(name), goOn] {
             {
-                const std::scoped_lock lock(*mutex);
-                started->push_back(name);
+                const std::scoped_lock lock(state->mutex);
+                state->started.push_back(name);
             }
             if (goOn) {
                 goOn->wait();
             }
         };
+    }
+
+    std::vector<std::string> soFar() const {
+        const std::scoped_lock lock(state_->mutex);
+        return state_->started;
+    }
+
+    /// Gives up after a while, so that a case in which fewer start fails rather than hangs.
+    void awaitStarts(std::size_t count) const {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (soFar().size() < count && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    struct State {
+        mutable std::mutex mutex;
+        std::vector<std::string> started;
     };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+TEST_F(WorkersTest, WorkThatSomeoneWaitsForGoesBeforeWorkBehindItAndNeverWaitsForIt) {
+    StartedJobs jobs;
     const auto storingGoesOn = std::make_shared<std::latch>(1);
     const auto shownGoesOn = std::make_shared<std::latch>(1);
     // A picture being stored and another waiting to be, and pictures shown meanwhile, the first of them
     // taking all of the budget that storing leaves.
-    Workers::runInTurnBehind(job("storing", storingGoesOn), {}, Workers::kStoringBytes);
-    Workers::runInTurnBehind(job("storing next"), {}, 1);
-    Workers::runInTurn(job("shown", shownGoesOn), {}, Workers::kInTurnBytes - Workers::kStoringBytes);
-    Workers::runInTurn(job("shown next"), {}, 1);
-    while (startedSoFar().size() < 2) {
-        std::this_thread::yield();
-    }
+    Workers::runInTurnBehind(jobs.job("storing", storingGoesOn), {}, Workers::kStoringBytes);
+    Workers::runInTurnBehind(jobs.job("storing next"), {}, 1);
+    Workers::runInTurn(jobs.job("shown", shownGoesOn), {}, Workers::kInTurnBytes - Workers::kStoringBytes);
+    Workers::runInTurn(jobs.job("shown next"), {}, 1);
+    jobs.awaitStarts(2);
     runFrame();
-    EXPECT_THAT(startedSoFar(), testing::UnorderedElementsAre("storing", "shown"));
+    EXPECT_THAT(jobs.soFar(), testing::UnorderedElementsAre("storing", "shown"));
 
     shownGoesOn->count_down();
-    runUntil([&] { return startedSoFar().size() == 3; });
-    EXPECT_EQ(startedSoFar().back(), "shown next");
+    runUntil([&] { return jobs.soFar().size() == 3; });
+    EXPECT_EQ(jobs.soFar().back(), "shown next");
     storingGoesOn->count_down();
     finishWork();
-    EXPECT_EQ(startedSoFar().back(), "storing next");
+    EXPECT_EQ(jobs.soFar().back(), "storing next");
+}
+
+/// While the user scrolls, shown pictures wait for their turn most of the time, and what waits to be stored
+/// holds its download meanwhile: storing goes on beside them, several pictures at once, within its share.
+TEST_F(WorkersTest, PicturesAreStoredSeveralAtOnceBesideShownOnesThatWaitForTheirTurn) {
+    StartedJobs jobs;
+    const auto goOn = std::make_shared<std::latch>(1);
+    Workers::runInTurn(jobs.job("shown", goOn), {}, Workers::kInTurnBytes - Workers::kStoringBytes);
+    Workers::runInTurn(jobs.job("shown next"), {}, 1);
+    for (int index = 0; index <= Workers::kStoringAtOnce; ++index) {
+        Workers::runInTurnBehind(jobs.job("storing", goOn), {}, Workers::kStoringBytes / 8);
+    }
+    jobs.awaitStarts(1 + Workers::kStoringAtOnce);
+    runFrame();
+    std::vector<std::string> started = jobs.soFar();
+    EXPECT_EQ(std::ranges::count(started, "storing"), Workers::kStoringAtOnce);
+    EXPECT_EQ(std::ranges::count(started, "shown next"), 0);
+
+    goOn->count_down();
+    finishWork();
+    started = jobs.soFar();
+    EXPECT_EQ(std::ranges::count(started, "storing"), Workers::kStoringAtOnce + 1);
 }
 
 /// SDL keeps what it stores for a thread, such as the text of its last error, until the thread frees it,
