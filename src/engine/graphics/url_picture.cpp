@@ -40,10 +40,10 @@ std::string folderOf(const std::string& path) {
 }
 
 /// Has workers write the stored file from the download, which takes seconds for a large picture, behind the
-/// pictures that are to be shown, and keep the download in a
-/// file of its own when the stored one would not give the picture back exactly. From then on the texture
-/// rebuilds itself from the file that does and lets go of the downloaded bytes. A reduced texture keeps its
-/// own small copy instead, which it rebuilds from without reducing a large picture again.
+/// pictures that are to be shown, and keep the download in a file of its own when the stored one would not
+/// give the picture back exactly. From then on the texture rebuilds itself from the file that does and lets
+/// go of the downloaded bytes. A reduced texture keeps its own small copy instead, which it rebuilds from
+/// without reducing a large picture again.
 void store(const UrlPictureOrder& order, DecodedPicture picture, Texture* texture) {
     std::optional<Image::Format> format = order.storedFormat;
     if (!order.storedPath.empty() && !files::createDirectory(folderOf(order.storedPath))) {
